@@ -1,0 +1,31 @@
+# Tests, developer tools and benchmarks of the Linux build.
+find_package(GTest REQUIRED)
+find_package(Threads REQUIRED)
+enable_testing()
+include(GoogleTest)
+
+file(GLOB_RECURSE PIKRIM_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+list(FILTER PIKRIM_TEST_SOURCES EXCLUDE REGEX "/tests/(e2e|win32)/")
+add_executable(pikrim_tests ${PIKRIM_TEST_SOURCES})
+target_include_directories(pikrim_tests PRIVATE tests)
+target_link_libraries(pikrim_tests PRIVATE pikrim_core GTest::gtest GTest::gtest_main GTest::gmock)
+target_compile_definitions(pikrim_tests PRIVATE PIKRIM_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+gtest_discover_tests(pikrim_tests DISCOVERY_TIMEOUT 60)
+
+file(GLOB PIKRIM_TOOL_DIRS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*/CMakeLists.txt)
+foreach(tool_file ${PIKRIM_TOOL_DIRS})
+  get_filename_component(tool_dir ${tool_file} DIRECTORY)
+  add_subdirectory(${tool_dir})
+endforeach()
+
+find_package(benchmark QUIET)
+if(benchmark_FOUND AND NOT PIKRIM_SANITIZE)
+  file(GLOB PIKRIM_BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
+  foreach(bench_source ${PIKRIM_BENCH_SOURCES})
+    get_filename_component(bench_name ${bench_source} NAME_WE)
+    add_executable(bench_${bench_name} ${bench_source})
+    set_target_properties(bench_${bench_name} PROPERTIES OUTPUT_NAME ${bench_name}
+                                                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    target_link_libraries(bench_${bench_name} PRIVATE pikrim_core benchmark::benchmark)
+  endforeach()
+endif()

@@ -1,0 +1,125 @@
+// The window system as the program sees it: windows with picture boxes,
+// timers, the event pump, the pointer and the end of the program. The Win32
+// backend builds it on real windows; the test host delivers scripted events.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/surface.h"
+
+using NativeHandle = std::uintptr_t;  // a window handle as a number (HWND on Windows)
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+};
+
+struct Point {
+  int x = 0, y = 0;
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+// Handlers of one window or picture box. Every handler runs on the one
+// user-interface thread, nested in the event pump.
+class WindowEvents {
+ public:
+  virtual ~WindowEvents() = default;
+  virtual void OnMouseDown(MouseButton, int /*x*/, int /*y*/) {}
+  virtual void OnMouseMove(int /*x*/, int /*y*/) {}
+  virtual void OnKeyDown(int /*virtualKey*/) {}
+  // The close handler: runs once whenever the window closes, by the program
+  // or by the system, before the window is gone.
+  virtual void OnClose() {}
+};
+
+enum class WindowKind {
+  Popup,   // no border, no caption, not in the task bar (display, preview)
+  Dialog,  // caption and close box, fixed size (scan window, settings dialog)
+};
+
+struct WindowSpec {
+  std::string caption;  // UTF-8
+  WindowKind kind = WindowKind::Popup;
+  ColorRef backColor = 0;
+  bool topmost = false;
+};
+
+// A visible picture box: a surface shown in a child area of its window.
+class Picture {
+ public:
+  virtual ~Picture() = default;
+  virtual Surface& Image() = 0;
+  // Places the box in its window's client area and sizes its image to w x h.
+  virtual void SetBounds(int x, int y, int w, int h) = 0;
+  // Shows the persistent image on the screen at once.
+  virtual void Refresh() = 0;
+};
+
+class Window {
+ public:
+  virtual ~Window() = default;
+  virtual void SetBounds(int x, int y, int w, int h) = 0;  // screen pixels
+  virtual Rect Bounds() const = 0;
+  virtual void Show() = 0;
+  // Shows the window and returns once it has closed; its events run meanwhile.
+  virtual void ShowModal() = 0;
+  // Runs the close handler, then removes the window. Closing twice is a no-op.
+  virtual void Close() = 0;
+  virtual bool IsOpen() const = 0;
+  virtual NativeHandle Handle() const = 0;
+  // Makes the window a child of another program's window (WS_CHILD, SetParent).
+  virtual void MakeChildOf(NativeHandle parent) = 0;
+  // A picture box on this window; its events go to `events` (may be null).
+  virtual std::unique_ptr<Picture> CreatePicture(const std::string& name, WindowEvents* events) = 0;
+};
+
+class Timer {
+ public:
+  virtual ~Timer() = default;
+  virtual void SetInterval(int ms) = 0;
+  virtual int Interval() const = 0;
+  // Ticks run only while the thread waits for events or pumps them; a tick
+  // handler may disable its own timer.
+  virtual void SetEnabled(bool on) = 0;
+  virtual bool Enabled() const = 0;
+};
+
+// Thrown by the test host's EndProgram, so a test can watch the program end.
+struct ProgramEnded {};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // The argument text exactly as the program received it, without its own name.
+  virtual std::string CommandLine() const = 0;
+  virtual int ScreenWidth() const = 0;
+  virtual int ScreenHeight() const = 0;
+
+  virtual std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents* events) = 0;
+  // An off-screen surface that the system's drawing calls can also draw into.
+  virtual std::unique_ptr<Surface> CreateSurface(const std::string& name) = 0;
+  virtual std::unique_ptr<Timer> CreateTimer(std::function<void()> onTick) = 0;
+
+  // Whether a top-level window with exactly this caption exists, whatever its class.
+  virtual bool WindowWithCaptionExists(const std::string& caption) = 0;
+  virtual std::optional<Rect> WindowRect(NativeHandle window) = 0;
+
+  virtual void ShowCursor(bool show) = 0;
+  virtual std::optional<Point> CursorPos() = 0;
+
+  // Lets every pending mouse, key, timer and paint event run, nested, then returns.
+  virtual void PumpEvents() = 0;
+  // Waits ms milliseconds (none when ms <= 0) while still serving events.
+  virtual void Sleep(int ms) = 0;
+  // Serves events until no window of the program is open.
+  virtual void RunUntilNoWindows() = 0;
+  // Runs the close handlers of every open window, then ends the program.
+  [[noreturn]] virtual void EndProgram() = 0;
+};

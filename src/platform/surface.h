@@ -1,0 +1,91 @@
+// A drawing surface: a top-down 32-bit pixel image (0x00RRGGBB per pixel, the
+// layout of a 32-bit DIB) with a background colour and a stretch mode. Every
+// picture box of the program is one; the blits below are the only way pixels
+// move between them, on every platform.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+using ColorRef = std::uint32_t;  // 0x00BBGGRR, as stored colours are written
+using Pixel = std::uint32_t;     // 0x00RRGGBB, as a 32-bit DIB holds it
+
+constexpr Pixel PixelFromColorRef(ColorRef c) {
+  return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+constexpr ColorRef ColorRefFromPixel(Pixel p) { return PixelFromColorRef(p); }
+
+enum class Rop { SRCCOPY, SRCPAINT };
+enum class StretchMode { BLACKONWHITE, COLORONCOLOR };
+
+// Where a surface's pixels live. The default is plain memory; on Windows a DIB
+// section, so system drawing calls can draw into the same pixels.
+class PixelStore {
+ public:
+  virtual ~PixelStore() = default;
+  // Gives zeroed storage for w x h pixels (row stride w); the old storage is freed.
+  virtual Pixel* Allocate(int w, int h) = 0;
+};
+
+std::unique_ptr<PixelStore> MakeMemoryPixelStore();
+
+class Surface;
+
+// Told of every drawing operation on a surface (for the frame trace).
+class DrawObserver {
+ public:
+  virtual ~DrawObserver() = default;
+  virtual void OnBlit(const char* op, const Surface& src, int sx, int sy, int sw, int sh, int dx,
+                      int dy, int dw, int dh, Rop rop) = 0;
+  virtual void OnFill(int x1, int y1, int x2, int y2, ColorRef color) = 0;
+};
+
+class Surface {
+ public:
+  explicit Surface(std::string name = {}, std::unique_ptr<PixelStore> store = MakeMemoryPixelStore());
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  const std::string& Name() const { return name_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Pixel* Pixels() { return pixels_; }
+  const Pixel* Pixels() const { return pixels_; }
+  Pixel At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+
+  // Gives the surface a new size (negative counts as 0), cleared to the background.
+  void Resize(int w, int h);
+  ColorRef BackColor() const { return backColor_; }
+  // Stores the colour and clears the whole image to it.
+  void SetBackColor(ColorRef color);
+  void Clear();
+  // Fills the rectangle between the corners (x1, y1) and (x2, y2), the far
+  // corner excluded, in either order; clipped to the image.
+  void FillRect(int x1, int y1, int x2, int y2, ColorRef color);
+  // Makes this image an exact copy of src's whole image (size included).
+  void CopyFrom(const Surface& src);
+
+  StretchMode GetStretchMode() const { return stretchMode_; }
+  void SetStretchMode(StretchMode m) { stretchMode_ = m; }
+  void SetObserver(DrawObserver* o) { observer_ = o; }
+  DrawObserver* Observer() const { return observer_; }
+
+ private:
+  std::string name_;
+  std::unique_ptr<PixelStore> store_;
+  Pixel* pixels_ = nullptr;
+  int width_ = 0, height_ = 0;
+  ColorRef backColor_ = 0;
+  StretchMode stretchMode_ = StretchMode::BLACKONWHITE;
+  DrawObserver* observer_ = nullptr;
+};
+
+// GDI's BitBlt: w x h pixels from src (sx, sy) to dst (dx, dy), clipped
+// against both surfaces.
+void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop);
+
+// GDI's StretchBlt, nearest neighbour, in dst's stretch mode. Negative
+// extents mirror as in GDI; a zero extent draws nothing.
+void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy,
+                int sw, int sh, Rop rop);
