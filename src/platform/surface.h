@@ -60,8 +60,8 @@ class Surface {
   // Stores the colour and clears the whole image to it.
   void SetBackColor(ColorRef color);
   void Clear();
-  // Fills the rectangle between the corners (x1, y1) and (x2, y2), the far
-  // corner excluded, in either order; clipped to the image.
+  // Fills the rectangle between the corners (x1, y1) and (x2, y2), both
+  // corners included, in either order; clipped to the image.
   void FillRect(int x1, int y1, int x2, int y2, ColorRef color);
   // Makes this image an exact copy of src's whole image (size included).
   void CopyFrom(const Surface& src);
@@ -82,10 +82,15 @@ class Surface {
 };
 
 // GDI's BitBlt: w x h pixels from src (sx, sy) to dst (dx, dy), clipped
-// against both surfaces.
+// against both surfaces; pixels whose source lies outside src keep their
+// value. A negative w or h counts the rectangle back from its origin
+// (x + w + 1 .. x) without mirroring. src may be dst: overlap behaves as if
+// the source were read first.
 void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop);
 
-// GDI's StretchBlt, nearest neighbour, in dst's stretch mode. Negative
-// extents mirror as in GDI; a zero extent draws nothing.
+// GDI's StretchBlt, nearest neighbour, in dst's stretch mode (BLACKONWHITE
+// ANDs the pixels it merges, COLORONCOLOR drops them). Negative extents
+// mirror as in GDI, the negative side counted back from its origin; a zero
+// extent draws nothing; equal extents are a BitBlt.
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy,
                 int sw, int sh, Rop rop);

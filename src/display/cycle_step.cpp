@@ -1,0 +1,32 @@
+#include "display/cycle_step.h"
+
+#include "display/display_context.h"
+#include "display/effect_steps.h"
+#include "display/effect_table.h"
+#include "display/shuffle.h"
+
+namespace {
+
+void BeginCycle(DisplayContext& d) {
+  d.CycleStart = false;
+  d.EffectStart = true;
+  ++d.cycleNumber;
+  if (d.EffectSlot == 8) {
+    ShuffleEffects(d);
+    d.EffectSlot = 0;
+  }
+  ++d.EffectSlot;
+}
+
+}  // namespace
+
+void CycleStep(DisplayContext& d) {
+  if (d.CycleStart) BeginCycle(d);
+  RunFill(d, d.forcedFill ? d.forcedFill : d.EffectOrder[d.EffectSlot][1]);
+  if (d.PlacedCount != d.CellCount) return;
+  CommitDisplay(d);
+  d.Pic_Copy.CopyFrom(d.Pic_Dummy);
+  RunClear(d, d.forcedClear ? d.forcedClear : d.EffectOrder[d.EffectSlot][2]);
+  FillDisplay(d);
+  d.CycleStart = true;
+}

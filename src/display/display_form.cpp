@@ -1,0 +1,97 @@
+#include "display/display_form.h"
+
+#include <cctype>
+
+#include "display/apply_colors.h"
+#include "display/grid.h"
+
+namespace {
+
+constexpr int kLeftArrow = 37;
+constexpr int kRightArrow = 39;
+
+}  // namespace
+
+DisplayForm::DisplayForm(Host& host, Random& random, Settings& settings, IconSource& icons,
+                         ListOpener openList)
+    : host_(host),
+      random_(random),
+      settings_(settings),
+      icons_(icons),
+      openList_(std::move(openList)) {}
+
+DisplayForm::~DisplayForm() = default;
+
+bool DisplayForm::RunMode() const {
+  const std::string line = host_.CommandLine();
+  return line.size() >= 2 && std::toupper(static_cast<unsigned char>(line[1])) == 'S';
+}
+
+void DisplayForm::Show() {
+  window_ = host_.CreateWindow({"ピクリム(Main)", WindowKind::Popup, 0, true}, this);
+  window_->SetBounds(0, 0, host_.ScreenWidth(), host_.ScreenHeight());
+  display_ = window_->CreatePicture("Display", &boxEvents_);
+  orgn_ = host_.CreateSurface("Pic_Orgn");
+  dummy_ = host_.CreateSurface("Pic_Dummy");
+  copy_ = host_.CreateSurface("Pic_Copy");
+  null_ = host_.CreateSurface("Pic_Null");
+  context_ = std::make_unique<DisplayContext>(host_, random_, settings_, *display_, *orgn_,
+                                              *dummy_, *copy_, *null_);
+  timer1_ = host_.CreateTimer([this] { Feed(); });
+  Load();
+  window_->Show();
+}
+
+void DisplayForm::Load() {
+  DisplayContext& d = *context_;
+  if (RunMode()) {
+    host_.ShowCursor(false);
+    cursorHidden_ = true;
+  }
+  LayOutGrid(d, host_.ScreenWidth(), host_.ScreenHeight());
+  ApplyColors(d);
+  d.Display.SetStretchMode(StretchMode::COLORONCOLOR);
+  d.CycleStart = true;
+  d.EffectSlot = 8;
+  timer1_->SetInterval(100);
+  timer1_->SetEnabled(true);
+}
+
+void DisplayForm::Feed() {
+  timer1_->SetEnabled(false);
+  list_ = openList_();
+  RunFeed(*context_, icons_, list_.get());
+}
+
+void DisplayForm::EndDisplay() {
+  window_->Close();
+  host_.EndProgram();
+}
+
+void DisplayForm::OnMouseDown(MouseButton, int, int) { EndDisplay(); }
+
+void DisplayForm::OnKeyDown(int virtualKey) {
+  if (settings_.BGM != 1) return;
+  if (virtualKey == kLeftArrow || virtualKey == kRightArrow) return;
+  host_.PumpEvents();
+  EndDisplay();
+}
+
+void DisplayForm::OnClose() {
+  list_.reset();
+  if (cursorHidden_) {
+    host_.ShowCursor(true);
+    cursorHidden_ = false;
+  }
+}
+
+void DisplayForm::DisplayBoxEvents::OnMouseDown(MouseButton, int, int) { form_.EndDisplay(); }
+
+void DisplayForm::DisplayBoxEvents::OnMouseMove(int x, int y) {
+  if (form_.host_.CommandLine().empty()) return;
+  if (!first_) {
+    first_ = Point{x, y};
+    return;
+  }
+  if (x != first_->x && y != first_->y) form_.EndDisplay();
+}

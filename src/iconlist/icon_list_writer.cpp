@@ -1,0 +1,32 @@
+#include "iconlist/icon_list_writer.h"
+
+#include <optional>
+
+#include "iconlist/icon_list.h"
+#include "iconlist/list_record.h"
+
+IconListWriter::IconListWriter(Files& files, std::unique_ptr<RandomAccessFile> file,
+                               std::string path)
+    : files_(files), file_(std::move(file)), path_(std::move(path)) {}
+
+IconListWriter::Outcome IconListWriter::Write(const std::string& path) {
+  const std::optional<std::string> bytes = files_.EncodeRecordPath(std::string(TrimBlanks(path)));
+  if (!bytes) return Outcome::Skipped;
+  const std::uint64_t offset = static_cast<std::uint64_t>(records_) * ListRecordLength;
+  if (!file_->WriteAt(offset, MakeListRecord(*bytes))) return Outcome::Failed;
+  ++records_;
+  return Outcome::Written;
+}
+
+std::unique_ptr<IconListWriter> CreateIconList(Files& files) {
+  const std::string first = IconListPath(files);
+  if (std::unique_ptr<RandomAccessFile> file = files.CreateEmpty(first)) {
+    return std::make_unique<IconListWriter>(files, std::move(file), first);
+  }
+  const std::optional<std::string> fallback = FallbackIconListPath(files);
+  if (!fallback) return nullptr;
+  files.CreateFolder(fallback->substr(0, fallback->rfind('\\')));
+  std::unique_ptr<RandomAccessFile> file = files.CreateEmpty(*fallback);
+  if (!file) return nullptr;
+  return std::make_unique<IconListWriter>(files, std::move(file), *fallback);
+}

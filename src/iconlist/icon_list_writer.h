@@ -1,0 +1,39 @@
+// Writing the icon list, record by record, during a scan.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/files.h"
+
+class IconListWriter {
+ public:
+  enum class Outcome {
+    Written,  // the path is the next record
+    Skipped,  // the code page can hold neither the path nor a short name of it: no record
+    Failed,   // the write failed
+  };
+
+  IconListWriter(Files& files, std::unique_ptr<RandomAccessFile> file, std::string path);
+
+  // Writes the path, blanks trimmed from both ends, as the next record
+  // (record 1 first). Only a written record counts.
+  Outcome Write(const std::string& path);
+
+  // Records written so far, which is also the number of the last one.
+  std::int32_t RecordCount() const { return records_; }
+  // Where the list is being written.
+  const std::string& Path() const { return path_; }
+
+ private:
+  Files& files_;
+  std::unique_ptr<RandomAccessFile> file_;
+  std::string path_;
+  std::int32_t records_ = 0;
+};
+
+// Creates the list empty at its first place, or at the per-user place (its
+// folder created as needed) when the first cannot be created; null when
+// neither can. Destroying the writer closes the list.
+std::unique_ptr<IconListWriter> CreateIconList(Files& files);

@@ -1,0 +1,92 @@
+// Surface members and the plain-memory pixel store.
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <utility>
+
+namespace {
+
+// Pixels in a plain heap block. An empty image still gets one pixel, so a
+// surface always has valid storage.
+class MemoryPixelStore final : public PixelStore {
+ public:
+  Pixel* Allocate(int w, int h) override {
+    const std::size_t count =
+        std::max<std::size_t>(1, static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    pixels_ = std::make_unique<Pixel[]>(count);
+    return pixels_.get();
+  }
+
+ private:
+  std::unique_ptr<Pixel[]> pixels_;
+};
+
+// w x h pixels must be countable in memory (on a 32-bit build size_t is small).
+void CheckPixelCount(int w, int h) {
+  const std::uint64_t count = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
+  if (count > std::numeric_limits<std::size_t>::max() / sizeof(Pixel)) throw std::bad_alloc();
+}
+
+std::size_t PixelCount(int w, int h) {
+  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+}
+
+}  // namespace
+
+std::unique_ptr<PixelStore> MakeMemoryPixelStore() { return std::make_unique<MemoryPixelStore>(); }
+
+Surface::Surface(std::string name, std::unique_ptr<PixelStore> store)
+    : name_(std::move(name)), store_(std::move(store)) {
+  pixels_ = store_->Allocate(0, 0);
+}
+
+void Surface::Resize(int w, int h) {
+  w = std::max(w, 0);
+  h = std::max(h, 0);
+  if (w != width_ || h != height_) {
+    CheckPixelCount(w, h);
+    pixels_ = store_->Allocate(w, h);
+    width_ = w;
+    height_ = h;
+  }
+  Clear();
+}
+
+void Surface::SetBackColor(ColorRef color) {
+  backColor_ = color;
+  Clear();
+}
+
+void Surface::Clear() {
+  std::fill_n(pixels_, PixelCount(width_, height_), PixelFromColorRef(backColor_));
+}
+
+void Surface::FillRect(int x1, int y1, int x2, int y2, ColorRef color) {
+  if (observer_) [[unlikely]] {
+    observer_->OnFill(x1, y1, x2, y2, color);
+  }
+  // Both corners are inside the rectangle: the far edge is one past the larger coordinate.
+  const std::int64_t left = std::max<std::int64_t>(std::min(x1, x2), 0);
+  const std::int64_t right = std::min<std::int64_t>(std::int64_t{std::max(x1, x2)} + 1, width_);
+  const std::int64_t top = std::max<std::int64_t>(std::min(y1, y2), 0);
+  const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{std::max(y1, y2)} + 1, height_);
+  if (left >= right || top >= bottom) return;
+  const Pixel pixel = PixelFromColorRef(color);
+  for (std::int64_t y = top; y < bottom; ++y) {
+    std::fill_n(pixels_ + static_cast<std::size_t>(y) * width_ + left, right - left, pixel);
+  }
+}
+
+void Surface::CopyFrom(const Surface& src) {
+  if (&src == this) return;
+  if (src.width_ != width_ || src.height_ != height_) {
+    pixels_ = store_->Allocate(src.width_, src.height_);
+    width_ = src.width_;
+    height_ = src.height_;
+  }
+  std::memcpy(pixels_, src.pixels_, PixelCount(width_, height_) * sizeof(Pixel));
+}

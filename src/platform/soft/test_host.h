@@ -1,0 +1,154 @@
+// A host for tests and the render tool: windows are records, time is a
+// TestClock that moves only by sleeps and idle waits, events are actions a
+// test schedules, and every picture refresh goes to the frame log.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/soft/frame_log.h"
+#include "platform/soft/test_clock.h"
+
+class TestHost;
+
+class TestWindow : public Window {
+ public:
+  TestWindow(TestHost& host, const WindowSpec& spec, WindowEvents* events, NativeHandle handle);
+  ~TestWindow() override;
+  void SetBounds(int x, int y, int w, int h) override { bounds_ = {x, y, x + w, y + h}; }
+  Rect Bounds() const override { return bounds_; }
+  void Show() override { shown_ = true; }
+  void ShowModal() override;
+  void Close() override;
+  bool IsOpen() const override { return open_; }
+  NativeHandle Handle() const override { return handle_; }
+  void MakeChildOf(NativeHandle parent) override { parent_ = parent; }
+  std::unique_ptr<Picture> CreatePicture(const std::string& name, WindowEvents* events) override;
+
+  const WindowSpec& Spec() const { return spec_; }
+  WindowEvents* Events() const { return events_; }
+  bool Shown() const { return shown_; }
+  bool WasModal() const { return wasModal_; }
+  NativeHandle Parent() const { return parent_; }
+
+ private:
+  TestHost& host_;
+  WindowSpec spec_;
+  WindowEvents* events_;
+  NativeHandle handle_;
+  Rect bounds_;
+  NativeHandle parent_ = 0;
+  bool open_ = true, closing_ = false, shown_ = false, wasModal_ = false;
+};
+
+class TestPicture : public Picture {
+ public:
+  TestPicture(TestHost& host, const std::string& name, WindowEvents* events);
+  ~TestPicture() override;
+  Surface& Image() override { return image_; }
+  void SetBounds(int x, int y, int w, int h) override;
+  void Refresh() override;
+  Rect Bounds() const { return bounds_; }
+  WindowEvents* Events() const { return events_; }
+
+ private:
+  TestHost& host_;
+  Surface image_;
+  WindowEvents* events_;
+  OpRecorder recorder_;
+  Rect bounds_;
+};
+
+class TestHost : public Host {
+ public:
+  explicit TestHost(int screenW = 1024, int screenH = 768, std::string commandLine = "/s");
+  ~TestHost() override;
+
+  // Host
+  std::string CommandLine() const override { return commandLine_; }
+  int ScreenWidth() const override { return screenW_; }
+  int ScreenHeight() const override { return screenH_; }
+  std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents* events) override;
+  std::unique_ptr<Surface> CreateSurface(const std::string& name) override;
+  std::unique_ptr<Timer> CreateTimer(std::function<void()> onTick) override;
+  bool WindowWithCaptionExists(const std::string& caption) override;
+  std::optional<Rect> WindowRect(NativeHandle window) override;
+  void ShowCursor(bool show) override;
+  std::optional<Point> CursorPos() override { return cursor_; }
+  void PumpEvents() override;
+  void Sleep(int ms) override;
+  void RunUntilNoWindows() override;
+  [[noreturn]] void EndProgram() override;
+
+  // What a test arranges
+  void SetCommandLine(std::string text) { commandLine_ = std::move(text); }
+  void SetCursorPos(std::optional<Point> p) { cursor_ = p; }
+  // A window of another program: found by caption, with a rectangle.
+  NativeHandle AddForeignWindow(const std::string& caption, Rect rect = {});
+  // Runs the action at the first event pump once `frames` refreshes have been logged.
+  void AtFrame(int frames, std::function<void()> action);
+  // Runs the action at the first event pump once the clock has reached `ms`.
+  void AtTime(std::uint64_t ms, std::function<void()> action);
+  // Disables every timer, so a test can drive a loaded form by hand.
+  void StopTimers() {
+    for (auto& entry : timers_) entry.second.enabled = false;
+  }
+  // Any pump beyond this many throws std::runtime_error, so a runaway loop fails its test.
+  void SetPumpBudget(std::int64_t pumps) { pumpBudget_ = pumps; }
+
+  // What a test reads back
+  TestClock& Clock() { return clock_; }
+  FrameLog& Frames() { return frames_; }
+  std::int64_t Pumps() const { return pumps_; }
+  const std::vector<int>& Sleeps() const { return sleeps_; }
+  int CursorShowCount() const { return cursorCount_; }  // as Windows counts: 0 shown, -1 hidden
+  bool Ended() const { return ended_; }
+  std::vector<TestWindow*> OpenWindows() const;
+  TestWindow* FindWindow(const std::string& caption) const;
+  TestPicture* FindPicture(const std::string& name) const;
+
+ private:
+  friend class TestWindow;
+  friend class TestPicture;
+  friend class TestTimer;
+  struct Scheduled {
+    int frames;
+    std::uint64_t ms;
+    std::function<void()> action;
+  };
+  struct TimerState {
+    int interval = 0;
+    bool enabled = false, running = false;
+    std::uint64_t due = 0;
+    std::function<void()> onTick;
+  };
+
+  // One round of due actions and timers; true when something ran.
+  bool RunDue();
+  // Moves the clock to the next timer or scheduled time; false when nothing waits.
+  bool AdvanceToNextEvent();
+  void ServeUntil(const std::function<bool()>& done);
+
+  int screenW_, screenH_;
+  std::string commandLine_;
+  std::optional<Point> cursor_;
+  TestClock clock_;
+  FrameLog frames_;
+  std::vector<Scheduled> scheduled_;
+  std::map<int, TimerState> timers_;
+  int nextTimer_ = 1;
+  std::vector<TestWindow*> windows_;
+  std::set<TestPicture*> pictures_;
+  std::map<NativeHandle, std::pair<std::string, Rect>> foreign_;
+  NativeHandle nextHandle_ = 0x1000;
+  std::int64_t pumps_ = 0, pumpBudget_ = 50'000'000;
+  std::vector<int> sleeps_;
+  int cursorCount_ = 0;
+  bool ended_ = false;
+};

@@ -1,0 +1,51 @@
+#include "platform/win32/startup_wiring.h"
+
+#include <memory>
+
+#include "iconlist/icon_list.h"
+#include "iconlist/icon_list_writer.h"
+#include "platform/clock_random.h"
+#include "platform/win32/placeholder_display.h"
+#include "platform/win32/registry_settings_store.h"
+#include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_files.h"
+#include "startup/main.h"
+
+namespace {
+
+// The windows start-up opens, as far as they exist yet: the display is the
+// placeholder pattern; the scan is one that finds nothing (it leaves an empty
+// list and the list ready, so the display opens); the settings dialog shows
+// nothing, and the preview closes at once, so the program does not live on unseen.
+class Win32StartupForms final : public StartupForms {
+ public:
+  void ShowDisplay(Program& program) override { RunPlaceholderDisplay(program.host); }
+  void ShowScanModal(Program& program) override {
+    DeleteIconList(program.files);
+    CreateIconList(program.files);
+    program.ListReady = true;
+  }
+  void ShowSettingsModal(Program&) override {}
+  Window& CreatePreview(Program& program) override {
+    preview_ = program.host.CreateWindow({}, nullptr);
+    return *preview_;
+  }
+  void RunPreview(Program&) override { preview_->Close(); }
+
+ private:
+  std::unique_ptr<Window> preview_;
+};
+
+}  // namespace
+
+int RunPikrim(Host& host) {
+  RegistrySettingsStore store;
+  Win32Files files;
+  Win32Clock clock;
+  ClockRandom random(clock);
+  Program program{host, store, files, random};
+  Win32StartupForms forms;
+  Main(program, forms);
+  host.RunUntilNoWindows();
+  return 0;
+}

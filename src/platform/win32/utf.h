@@ -1,0 +1,8 @@
+// UTF-8 (the program's text) to and from UTF-16 (the Windows API's text).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+std::wstring WideFromUtf8(std::string_view text);
+std::string Utf8FromWide(std::wstring_view text);

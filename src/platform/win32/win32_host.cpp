@@ -1,0 +1,105 @@
+#include "platform/win32/win32_host.h"
+
+#include <algorithm>
+
+#include "platform/win32/app_window.h"
+#include "platform/win32/command_line.h"
+#include "platform/win32/dib_pixel_store.h"
+#include "platform/win32/guarded.h"
+#include "platform/win32/picture.h"
+#include "platform/win32/utf.h"
+#include "platform/win32/window.h"
+
+// GDI batching is switched off, so what a GDI call draws into a surface's DIB
+// section is there when the call returns and the raster reads it.
+Win32Host::Win32Host(HINSTANCE instance) : instance_(instance) {
+  GdiSetBatchLimit(1);
+  RegisterFormClass(instance_);
+  RegisterPictureClass(instance_);
+  appWindow_ = CreateAppWindow(*this);
+  timers_.SetWindow(appWindow_);
+}
+
+Win32Host::~Win32Host() { DestroyWindow(appWindow_); }
+
+std::string Win32Host::CommandLine() const { return Utf8FromWide(ArgumentsOf(GetCommandLineW())); }
+
+int Win32Host::ScreenWidth() const { return GetSystemMetrics(SM_CXSCREEN); }
+
+int Win32Host::ScreenHeight() const { return GetSystemMetrics(SM_CYSCREEN); }
+
+std::unique_ptr<Window> Win32Host::CreateWindow(const WindowSpec& spec, WindowEvents* events) {
+  return std::make_unique<Win32Window>(*this, spec, events);
+}
+
+std::unique_ptr<Surface> Win32Host::CreateSurface(const std::string& name) {
+  return std::make_unique<Surface>(name, MakeDibPixelStore());
+}
+
+std::unique_ptr<Timer> Win32Host::CreateTimer(std::function<void()> onTick) {
+  return timers_.Create(std::move(onTick));
+}
+
+bool Win32Host::WindowWithCaptionExists(const std::string& caption) {
+  return FindWindowW(nullptr, WideFromUtf8(caption).c_str()) != nullptr;
+}
+
+std::optional<Rect> Win32Host::WindowRect(NativeHandle window) {
+  const HWND hwnd = reinterpret_cast<HWND>(window);
+  RECT r;
+  if (!IsWindow(hwnd) || !GetWindowRect(hwnd, &r)) return std::nullopt;
+  return Rect{r.left, r.top, r.right, r.bottom};
+}
+
+void Win32Host::ShowCursor(bool show) { ::ShowCursor(show ? TRUE : FALSE); }
+
+std::optional<Point> Win32Host::CursorPos() {
+  POINT p;
+  if (!GetCursorPos(&p)) return std::nullopt;
+  return Point{p.x, p.y};
+}
+
+void Win32Host::RunUntilNoWindows() {
+  ServeUntil([this] { return openWindows_.empty(); });
+}
+
+// Newest first, so a window shown over another closes before it. Each close
+// takes its window off the list, whatever its handler does.
+void Win32Host::EndProgram() {
+  while (!openWindows_.empty()) {
+    Win32Window* window = openWindows_.back();
+    RunGuarded([window] { window->Close(); });
+  }
+  ExitProcess(0);
+}
+
+void Win32Host::WindowOpened(Win32Window* window) { openWindows_.push_back(window); }
+
+void Win32Host::WindowGone(Win32Window* window) {
+  openWindows_.erase(std::remove(openWindows_.begin(), openWindows_.end(), window),
+                     openWindows_.end());
+}
+
+void Win32Host::EndIfNoWindows() {
+  if (openWindows_.empty()) EndProgram();
+}
+
+std::vector<HWND> Win32Host::DisableWindowsBesides(const Win32Window* window) {
+  std::vector<HWND> disabled;
+  for (Win32Window* other : openWindows_) {
+    if (other == window || !other->Hwnd() || !IsWindowEnabled(other->Hwnd())) continue;
+    EnableWindow(other->Hwnd(), FALSE);
+    disabled.push_back(other->Hwnd());
+  }
+  return disabled;
+}
+
+// The open window of the program that hwnd is, or lies inside.
+Win32Window* Win32Host::WindowOf(HWND hwnd) const {
+  for (; hwnd; hwnd = GetAncestor(hwnd, GA_PARENT)) {
+    for (Win32Window* window : openWindows_) {
+      if (window->Hwnd() == hwnd) return window;
+    }
+  }
+  return nullptr;
+}

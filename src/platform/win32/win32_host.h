@@ -1,0 +1,69 @@
+// The host on real Windows windows. One instance lives for the whole program;
+// every window it creates is owned by its hidden application window, whose
+// WM_CLOSE ends the program.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/win32/timer.h"
+#include "platform/win32/win32_clock.h"
+#include "platform/win32/windows_api.h"
+
+class Win32Window;
+
+class Win32Host final : public Host {
+ public:
+  explicit Win32Host(HINSTANCE instance);
+  Win32Host(const Win32Host&) = delete;
+  Win32Host& operator=(const Win32Host&) = delete;
+  ~Win32Host() override;
+
+  std::string CommandLine() const override;
+  int ScreenWidth() const override;
+  int ScreenHeight() const override;
+
+  std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents* events) override;
+  std::unique_ptr<Surface> CreateSurface(const std::string& name) override;
+  std::unique_ptr<Timer> CreateTimer(std::function<void()> onTick) override;
+
+  bool WindowWithCaptionExists(const std::string& caption) override;
+  std::optional<Rect> WindowRect(NativeHandle window) override;
+
+  void ShowCursor(bool show) override;
+  std::optional<Point> CursorPos() override;
+
+  void PumpEvents() override;
+  void Sleep(int ms) override;
+  void RunUntilNoWindows() override;
+  [[noreturn]] void EndProgram() override;
+
+  HINSTANCE Instance() const { return instance_; }
+  // The hidden top-level window that owns every window of the program.
+  HWND AppWindow() const { return appWindow_; }
+  Clock& ProgramClock() { return clock_; }
+
+  // Used by the windows and the application window.
+  void WindowOpened(Win32Window* window);
+  void WindowGone(Win32Window* window);
+  // After the system closed a window: with none left open the program ends,
+  // so nothing goes on drawing for a window that is gone.
+  void EndIfNoWindows();
+  // Disables every other open window of the program; gives the ones it disabled.
+  std::vector<HWND> DisableWindowsBesides(const Win32Window* window);
+  // Serves events, waiting for them, until done() holds.
+  void ServeUntil(const std::function<bool()>& done);
+  TimerTable& Timers() { return timers_; }
+
+ private:
+  void Dispatch(MSG& msg);
+  Win32Window* WindowOf(HWND hwnd) const;
+
+  HINSTANCE instance_;
+  HWND appWindow_ = nullptr;
+  Win32Clock clock_;
+  TimerTable timers_;
+  std::vector<Win32Window*> openWindows_;  // in the order they opened
+};

@@ -1,0 +1,190 @@
+#include "platform/win32/window.h"
+
+#include "platform/win32/guarded.h"
+#include "platform/win32/mouse_message.h"
+#include "platform/win32/picture.h"
+#include "platform/win32/utf.h"
+#include "platform/win32/win32_host.h"
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"PikrimForm";
+constexpr int kProgramIcon = 1;
+
+LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* window = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (message == WM_NCDESTROY) SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+  if (!window) return DefWindowProcW(hwnd, message, wParam, lParam);
+  LRESULT result = 0;
+  bool handled = false;
+  RunGuarded([&] {
+    result = window->HandleMessage(hwnd, message, wParam, lParam);
+    handled = true;
+  });
+  return handled ? result : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+DWORD StyleOf(WindowKind kind) {
+  return kind == WindowKind::Popup ? WS_POPUP | WS_CLIPCHILDREN
+                                   : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+}
+
+DWORD ExStyleOf(const WindowSpec& spec) {
+  DWORD exStyle = spec.kind == WindowKind::Popup ? WS_EX_TOOLWINDOW : 0;
+  if (spec.topmost) exStyle |= WS_EX_TOPMOST;
+  return exStyle;
+}
+
+}  // namespace
+
+void RegisterFormClass(HINSTANCE instance) {
+  WNDCLASSEXW windowClass = {};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = FormProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kProgramIcon));
+  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  windowClass.lpszClassName = kFormClass;
+  RegisterClassExW(&windowClass);
+}
+
+Win32Window::Win32Window(Win32Host& host, const WindowSpec& spec, WindowEvents* events)
+    : host_(host), events_(events), background_(CreateSolidBrush(spec.backColor)) {
+  host_.WindowOpened(this);
+  hwnd_ = CreateWindowExW(ExStyleOf(spec), kFormClass, WideFromUtf8(spec.caption).c_str(),
+                          StyleOf(spec.kind), 0, 0, 0, 0, host_.AppWindow(), nullptr,
+                          host_.Instance(), this);
+  if (!hwnd_) {  // a window that could not be made is not open
+    state_ = State::Closed;
+    host_.WindowGone(this);
+  }
+}
+
+// A window that goes with its form object closes without its close handler:
+// the form is being taken apart.
+Win32Window::~Win32Window() {
+  if (state_ == State::Open) host_.WindowGone(this);
+  EnableWindowsDisabledForModal();
+  if (hwnd_) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+  }
+  DeleteObject(background_);
+}
+
+void Win32Window::SetBounds(int x, int y, int w, int h) {
+  if (hwnd_) SetWindowPos(hwnd_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Rect Win32Window::Bounds() const {
+  RECT r = {};
+  if (hwnd_) GetWindowRect(hwnd_, &r);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+void Win32Window::Show() {
+  if (!hwnd_) return;
+  ShowWindow(hwnd_, SW_SHOW);
+  UpdateWindow(hwnd_);
+}
+
+// Like a modal form: every other window of the program is disabled until
+// this one has closed.
+void Win32Window::ShowModal() {
+  if (!IsOpen()) return;
+  disabledForModal_ = host_.DisableWindowsBesides(this);
+  Show();
+  host_.ServeUntil([this] { return !IsOpen(); });
+  EnableWindowsDisabledForModal();
+}
+
+void Win32Window::Close() {
+  if (state_ != State::Open) return;
+  state_ = State::Closing;
+  host_.WindowGone(this);
+  try {
+    if (events_) events_->OnClose();
+  } catch (...) {
+    Destroy();
+    throw;
+  }
+  Destroy();
+}
+
+void Win32Window::MakeChildOf(NativeHandle parent) {
+  if (!hwnd_) return;
+  const LONG style = GetWindowLongW(hwnd_, GWL_STYLE);
+  SetWindowLongW(hwnd_, GWL_STYLE, style | WS_CHILD);
+  SetParent(hwnd_, reinterpret_cast<HWND>(parent));
+}
+
+std::unique_ptr<Picture> Win32Window::CreatePicture(const std::string& name, WindowEvents* events) {
+  return std::make_unique<Win32Picture>(host_.Instance(), hwnd_, name, events);
+}
+
+void Win32Window::PreviewKey(int virtualKey) {
+  if (events_) events_->OnKeyDown(virtualKey);
+}
+
+LRESULT Win32Window::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (RouteMouseMessage(events_, message, lParam)) return 0;
+  switch (message) {
+    case WM_ERASEBKGND:
+      PaintBackground(hwnd, reinterpret_cast<HDC>(wParam));
+      return 1;
+    case WM_CLOSE:
+      CloseBySystem();
+      return 0;
+    case WM_DESTROY:
+      DestroyedBySystem();
+      return 0;
+    case WM_ENDSESSION:
+      if (wParam) host_.EndProgram();
+      return 0;
+    default:
+      return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+}
+
+void Win32Window::CloseBySystem() {
+  RunGuarded([this] { Close(); });
+  host_.EndIfNoWindows();
+}
+
+// Destroyed while still open: by its parent (a preview's host window) or by
+// the system. The close handler runs while the window still exists.
+void Win32Window::DestroyedBySystem() {
+  if (state_ != State::Open) return;
+  state_ = State::Closing;
+  host_.WindowGone(this);
+  if (events_) RunGuarded([this] { events_->OnClose(); });
+  state_ = State::Closed;
+  EnableWindowsDisabledForModal();
+  hwnd_ = nullptr;
+  host_.EndIfNoWindows();
+}
+
+// Windows disabled for a modal window come back before it goes, so the
+// activation returns to them.
+void Win32Window::Destroy() {
+  state_ = State::Closed;
+  EnableWindowsDisabledForModal();
+  HWND hwnd = hwnd_;
+  hwnd_ = nullptr;
+  if (hwnd) DestroyWindow(hwnd);
+}
+
+void Win32Window::EnableWindowsDisabledForModal() {
+  for (HWND other : disabledForModal_) EnableWindow(other, TRUE);
+  disabledForModal_.clear();
+}
+
+void Win32Window::PaintBackground(HWND hwnd, HDC dc) const {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  FillRect(dc, &client, background_);
+}

@@ -1,0 +1,61 @@
+#include "startup/main.h"
+
+#include <optional>
+#include <string>
+
+#include "iconlist/icon_list.h"
+#include "startup/captions.h"
+#include "startup/command_switch.h"
+#include "startup/load_settings.h"
+
+namespace {
+
+// Whether a window of another start is open. All three captions are looked up.
+bool AnotherStartIsOpen(Host& host) {
+  bool found = false;
+  for (const char* caption : {DisplayCaption, ScanCaption, SettingsCaption}) {
+    if (host.WindowWithCaptionExists(caption)) found = true;
+  }
+  return found;
+}
+
+// Makes the preview a child of the host window and shows it there. A handle
+// that is not a window has nothing to show in, so no window is opened and the
+// program ends instead of living on unseen.
+void StartPreview(Program& program, StartupForms& forms, NativeHandle hostWindow) {
+  const std::optional<Rect> hostRect =
+      hostWindow == 0 ? std::nullopt : program.host.WindowRect(hostWindow);
+  if (!hostRect) return;
+  program.PreviewWidth = hostRect->Width();
+  program.PreviewHeight = hostRect->Height();
+  Window& preview = forms.CreatePreview(program);
+  preview.MakeChildOf(hostWindow);
+  forms.RunPreview(program);
+}
+
+}  // namespace
+
+void Main(Program& program, StartupForms& forms) {
+  if (AnotherStartIsOpen(program.host)) program.host.EndProgram();
+
+  const std::string commandLine = program.host.CommandLine();
+  const StartMode mode = ModeOfSwitch(CommandSwitch(commandLine));
+  if (mode == StartMode::Preview) {
+    StartPreview(program, forms, PreviewHostHandle(commandLine));
+    return;
+  }
+  if (mode == StartMode::Settings) {
+    forms.ShowSettingsModal(program);
+    program.host.EndProgram();
+  }
+
+  LoadSettings(program.store, program.Settings);
+  program.ListReady = CheckIconList(program.files);
+  if (mode != StartMode::Run) return;
+
+  if (!program.ListReady) {
+    forms.ShowScanModal(program);
+    if (!program.ListReady) return;
+  }
+  forms.ShowDisplay(program);
+}

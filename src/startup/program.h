@@ -1,0 +1,21 @@
+// What belongs to the program for its whole run: the platform services and
+// the shared values that start-up leaves behind for every window.
+#pragma once
+
+#include "platform/files.h"
+#include "platform/host.h"
+#include "platform/random.h"
+#include "platform/settings_store.h"
+#include "startup/settings.h"
+
+struct Program {
+  Host& host;
+  SettingsStore& store;
+  Files& files;
+  Random& random;
+
+  ::Settings Settings{};   // filled by LoadSettings
+  bool ListReady = false;  // a usable icon list exists
+  int PreviewWidth = 0;    // size of the preview's host window
+  int PreviewHeight = 0;
+};

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <vector>
+
+#include "display/display_fixture.h"
+
+namespace {
+
+// A screen of 2 x 2 cells of 38 pixels, so a cycle is four icons.
+DisplayFixture SmallDisplay() { return DisplayFixture(76, 76); }
+
+std::vector<std::string> IconsAsText(const SyntheticIcons& icons) {
+  std::vector<std::string> out;
+  for (const auto& [path, index] : icons.Drawn()) out.push_back(path + "#" + std::to_string(index));
+  return out;
+}
+
+}  // namespace
+
+TEST(IconFeed, ReadsTheListCyclicallyAndSkipsFilesWithoutIcons) {
+  DisplayFixture f = SmallDisplay();
+  f.UseFiles({{"C:\\one.dll", 1}, {"C:\\five.exe", 5}, {"C:\\none.dll", 0}});
+  f.host.AtTime(60000, [&] { f.host.EndProgram(); });
+  f.Run();
+  const std::vector<std::string> drawn = IconsAsText(f.icons);
+  ASSERT_GE(drawn.size(), 13u);
+  const std::vector<std::string> expected = {
+      "C:\\one.dll#0",  "C:\\five.exe#0", "C:\\five.exe#1", "C:\\five.exe#2", "C:\\five.exe#3",
+      "C:\\five.exe#4", "C:\\one.dll#0",  "C:\\five.exe#0", "C:\\five.exe#1", "C:\\five.exe#2",
+      "C:\\five.exe#3", "C:\\five.exe#4", "C:\\one.dll#0"};
+  EXPECT_EQ(std::vector<std::string>(drawn.begin(), drawn.begin() + 13), expected);
+}
+
+TEST(IconFeed, AnIconFileTakesTheIconFilePathWhateverTheCase) {
+  DisplayFixture f = SmallDisplay();
+  f.UseFiles({{"C:\\a.Ico", 1}, {"C:\\b.ICO", 1}, {"C:\\broken.ico", 0}});
+  f.icons.AddBrokenIconFile("C:\\broken.ico");
+  f.host.AtTime(5000, [&] { f.host.EndProgram(); });
+  f.Run();
+  // The broken icon file still uses a cell: a plain icon_color square.
+  EXPECT_GE(f.form.Context().cycleNumber, 2);
+  EXPECT_EQ(f.icons.Drawn().front().first, "C:\\a.Ico");
+}
+
+TEST(IconFeed, ACycleEndingInsideAFileGoesOnWithItsRest) {
+  DisplayFixture f = SmallDisplay();
+  f.UseFiles({{"C:\\six.dll", 6}});
+  f.host.AtTime(30000, [&] { f.host.EndProgram(); });
+  f.Run();
+  const auto& drawn = f.icons.Drawn();
+  ASSERT_GE(drawn.size(), 8u);
+  // Cells 1-4 hold icons 0-3; the next cycle begins with icons 4 and 5.
+  EXPECT_EQ(drawn[4].second, 4);
+  EXPECT_EQ(drawn[5].second, 5);
+  EXPECT_EQ(drawn[6].second, 0);
+}
+
+TEST(IconFeed, NoListOrNoRecordWaitsWithEventsServed) {
+  for (bool listExists : {false, true}) {
+    DisplayFixture f = SmallDisplay();
+    if (listExists) f.UseFiles({});
+    f.host.AtTime(1000, [&] { f.host.EndProgram(); });
+    EXPECT_TRUE(f.Run());
+    EXPECT_GE(f.host.Sleeps().size(), 8u);
+    EXPECT_LT(f.host.Pumps(), 100);
+  }
+}
+
+TEST(IconFeed, AListOfVanishedFilesDoesNotSpin) {
+  DisplayFixture f = SmallDisplay();
+  f.UseFiles({{"C:\\gone1.dll", 0}, {"C:\\gone2.dll", 0}});
+  f.host.AtTime(1000, [&] { f.host.EndProgram(); });
+  EXPECT_TRUE(f.Run());
+  EXPECT_LT(f.host.Pumps(), 100);
+}
+
+TEST(EffectCycle, FirstCyclePlaysRowOneOfAFreshShuffleAndTheNinthReshuffles) {
+  DisplayFixture f = SmallDisplay();
+  f.UseFiles({{"C:\\many.dll", 400}});
+  struct Seen {
+    int cycle, slot;
+    std::array<std::array<int, 3>, 9> order;
+  };
+  std::vector<Seen> seen;
+  f.host.Frames().onFrame = [&](const Frame&, const Surface&) {
+    const DisplayContext& d = f.form.Context();
+    if (seen.empty() || seen.back().cycle != d.cycleNumber) {
+      seen.push_back({d.cycleNumber, d.EffectSlot, d.EffectOrder});
+    }
+    if (d.cycleNumber == 10) f.host.AtFrame(0, [&] { f.host.EndProgram(); });
+  };
+  f.Run();
+  ASSERT_GE(seen.size(), 10u);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(seen[i].cycle, i + 1);
+    EXPECT_EQ(seen[i].slot, i % 8 + 1);
+  }
+  EXPECT_EQ(seen[0].order, seen[7].order);
+  EXPECT_NE(seen[7].order, seen[8].order);
+  for (const Seen& s : {seen[0], seen[8]}) {
+    for (int column = 1; column <= 2; ++column) {
+      std::set<int> values;
+      for (int slot = 1; slot <= 8; ++slot) values.insert(s.order[slot][column]);
+      EXPECT_EQ(values, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+  }
+}
+
+TEST(EffectCycle, NegativePauseSleepsNothing) {
+  DisplayFixture f = SmallDisplay();
+  f.settings.Pc_Spec = -5;
+  f.UseFiles({{"C:\\many.dll", 40}});
+  f.EndAtFrame(50);
+  f.Run();
+  ASSERT_FALSE(f.host.Sleeps().empty());
+  for (int ms : f.host.Sleeps()) EXPECT_GE(ms, 0);
+}

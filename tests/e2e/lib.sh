@@ -1,0 +1,214 @@
+# Helpers for the end-to-end cases: each case drives the real Pikrim.scr under Wine in its own
+# copy of a Wine prefix and its own Xvfb, and ends with one verdict line (PASS:, FAIL: or SKIP:).
+#
+# Inputs from run_all.sh (each has a default, so a case also runs alone):
+#   E2E_TEMPLATE        a prefix made once per run by pikrim_prefix_create, copied per case
+#   E2E_OUT             where the case keeps its screenshots and logs
+#   PIKRIM_WIN32_BUILD  the win32 build folder holding Pikrim.scr
+
+set -euo pipefail
+
+e2e_root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$e2e_root/../../scripts/build.sh"
+source "$e2e_root/../../scripts/xvfb.sh"
+source "$e2e_root/../../scripts/wine.sh"
+
+e2e_case=$(basename "$0" .sh)
+PIKRIM_WIN32_BUILD=${PIKRIM_WIN32_BUILD:-$(pikrim_build_dir win32)}
+E2E_OUT=${E2E_OUT:-$pikrim_repo/out/e2e/$e2e_case}
+mkdir -p "$E2E_OUT"
+
+e2e_tmp=
+e2e_prefix=
+e2e_scr_pid=
+
+# --- verdicts ---------------------------------------------------------------------------------
+
+e2e_pass() {
+  echo "PASS: $*"
+  exit 0
+}
+
+e2e_fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+e2e_skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+# --- set-up and clean-up ----------------------------------------------------------------------
+
+e2e_scr_path() {
+  echo "$PIKRIM_WIN32_BUILD/Pikrim.scr"
+}
+
+e2e_require_scr() {
+  [[ -f $(e2e_scr_path) ]] || e2e_fail "Pikrim.scr is not built ($(e2e_scr_path))"
+}
+
+# e2e_start_wine [--fixture DIR]: a private Xvfb as DISPLAY and a private prefix with Pikrim.scr
+# in C:\Pikrim\ (and drive D: mapped to DIR).
+e2e_start_wine() {
+  local fixture=
+  if [[ ${1:-} == --fixture ]]; then
+    fixture=$2
+  fi
+  e2e_require_scr
+  pikrim_xvfb_start "$E2E_OUT" || e2e_fail "Xvfb did not start"
+  e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-e2e.XXXXXX")
+  e2e_prefix=$e2e_tmp/prefix
+  if [[ -n ${E2E_TEMPLATE:-} ]]; then
+    cp -a "$E2E_TEMPLATE" "$e2e_prefix"
+    pikrim_wine_use "$e2e_prefix"
+  else
+    pikrim_prefix_create "$e2e_prefix" || e2e_fail "could not make a Wine prefix"
+  fi
+  pikrim_prefix_install "$e2e_prefix" "$(e2e_scr_path)"
+  if [[ -n $fixture ]]; then
+    e2e_map_drive d: "$fixture"
+  fi
+}
+
+# e2e_map_drive LETTER: DIR [TYPE]: maps a drive to a folder; TYPE is Wine's drive type
+# (hd, network, cdrom, floppy), fixed disk when left out.
+e2e_map_drive() {
+  ln -sfn "$(cd "$2" && pwd)" "$e2e_prefix/dosdevices/$1"
+  if [[ -n ${3:-} ]]; then
+    timeout 30 wine reg add 'HKLM\Software\Wine\Drives' /v "$1" /d "$3" /f >/dev/null 2>&1 ||
+      e2e_fail "could not set the type of drive $1"
+  fi
+}
+
+e2e_cleanup() {
+  if [[ -n $e2e_prefix ]]; then
+    pikrim_prefix_stop "$e2e_prefix"
+  fi
+  if [[ -n $e2e_scr_pid ]]; then
+    pikrim_end_process "$e2e_scr_pid"
+  fi
+  pikrim_xvfb_stop
+  if [[ -n $e2e_tmp ]]; then
+    rm -rf "$e2e_tmp"
+  fi
+}
+
+trap e2e_cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+
+# --- the program ------------------------------------------------------------------------------
+
+# e2e_start_scr [ARG...]: starts C:\Pikrim\Pikrim.scr with the arguments, in the background.
+# Its working folder is C:\Pikrim\: Wine has no drive for a Linux folder outside the prefix.
+e2e_start_scr() {
+  (cd "$e2e_prefix/drive_c/Pikrim" && exec wine 'C:\Pikrim\Pikrim.scr' "$@") \
+    >>"$E2E_OUT/scr.log" 2>&1 </dev/null &
+  e2e_scr_pid=$!
+}
+
+e2e_scr_running() {
+  pikrim_alive "$e2e_scr_pid"
+}
+
+# e2e_wait_exit SECONDS: waits for Pikrim.scr to end; prints its exit code, fails on the deadline.
+e2e_wait_exit() {
+  pikrim_wait_until "$1" pikrim_not_alive "$e2e_scr_pid" || return 1
+  local code=0
+  wait "$e2e_scr_pid" || code=$?
+  e2e_scr_pid=
+  echo "$code"
+}
+
+# --- windows, mouse and keys ------------------------------------------------------------------
+
+e2e_regex_quote() {
+  sed 's/[][(){}.*+?^$|\\]/\\&/g' <<<"$1"
+}
+
+# e2e_find_window NAME [--onlyvisible]: the ids of the windows captioned exactly NAME.
+e2e_find_window() {
+  local name=$1
+  shift
+  timeout 5 xdotool search "$@" --name "^$(e2e_regex_quote "$name")\$" 2>/dev/null
+}
+
+e2e_found_windows=
+
+e2e_window_shown() {
+  e2e_found_windows=$(e2e_find_window "$1" --onlyvisible)
+}
+
+# e2e_wait_window NAME SECONDS: waits for a shown window captioned NAME and prints its id.
+e2e_wait_window() {
+  pikrim_wait_until "$2" e2e_window_shown "$1" || return 1
+  head -n 1 <<<"$e2e_found_windows"
+}
+
+# e2e_window_geometry ID: prints "X Y WIDTH HEIGHT" of a window (Wine's client area).
+e2e_window_geometry() {
+  local -A geometry
+  local key value
+  while IFS='=' read -r key value; do
+    geometry[$key]=$value
+  done < <(timeout 5 xdotool getwindowgeometry --shell "$1")
+  echo "${geometry[X]:-} ${geometry[Y]:-} ${geometry[WIDTH]:-} ${geometry[HEIGHT]:-}"
+}
+
+e2e_mouse_move() {
+  timeout 5 xdotool mousemove --sync "$1" "$2"
+}
+
+# e2e_click [BUTTON]: clicks where the pointer is (1 left, 3 right).
+e2e_click() {
+  timeout 5 xdotool click "${1:-1}"
+}
+
+# e2e_keys ID KEY...: focuses the window (there is no window manager) and types the keys.
+e2e_keys() {
+  local id=$1
+  shift
+  timeout 5 xdotool windowfocus --sync "$id"
+  timeout 5 xdotool key "$@"
+}
+
+# --- pictures ---------------------------------------------------------------------------------
+
+# e2e_screenshot NAME: saves the whole screen as $E2E_OUT/NAME.png and prints the path.
+e2e_screenshot() {
+  local file=$E2E_OUT/$1.png
+  timeout 10 import -window root "$file"
+  echo "$file"
+}
+
+# e2e_pixel FILE X Y: the colour of one pixel as RRGGBB.
+e2e_pixel() {
+  convert "$1" -format "%[hex:p{$2,$3}]" info:
+}
+
+e2e_colour_count() {
+  convert "$1" -format '%k' info:
+}
+
+# --- registry ---------------------------------------------------------------------------------
+
+# e2e_reg_query KEY: `reg query` of the prefix, without carriage returns.
+e2e_reg_query() {
+  timeout 30 wine reg query "$1" 2>/dev/null | tr -d '\r'
+}
+
+# e2e_reg_value KEY NAME: the data of one value (leading blanks kept), nothing when it is absent.
+# `reg query` lists a value as four blanks, its name, four blanks, its type, four blanks, its data.
+e2e_reg_value() {
+  local line rest
+  while IFS= read -r line; do
+    rest=${line#    }
+    if [[ $line == "    "* && ${rest%%    *} == "$2" ]]; then
+      rest=${rest#*    }
+      echo "${rest#*    }"
+      return 0
+    fi
+  done < <(e2e_reg_query "$1")
+}
