@@ -1,9 +1,13 @@
 # Installs the Debian packages the builds, the tests and ./run need, skipping what is there.
 
+# Wine opens its X extensions and fonts only when it runs, so they are named here: without them
+# it still starts but draws text, pointers and the full screen differently.
 pikrim_packages=(
   cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686 file
-  wine wine32:i386 xvfb xdotool imagemagick x11-utils fonts-ipafont-gothic
+  wine wine32:i386 fonts-wine fonts-ipafont-gothic
+  libxrandr2:i386 libxrender1:i386 libxcursor1:i386 libxi6:i386 libxinerama1:i386 libxcomposite1:i386
+  xvfb xdotool imagemagick x11-utils
 )
 
 pikrim_package_installed() {

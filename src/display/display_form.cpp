@@ -1,9 +1,9 @@
 #include "display/display_form.h"
 
-#include <cctype>
-
 #include "display/apply_colors.h"
 #include "display/grid.h"
+#include "startup/captions.h"
+#include "startup/command_switch.h"
 
 namespace {
 
@@ -22,13 +22,10 @@ DisplayForm::DisplayForm(Host& host, Random& random, Settings& settings, IconSou
 
 DisplayForm::~DisplayForm() = default;
 
-bool DisplayForm::RunMode() const {
-  const std::string line = host_.CommandLine();
-  return line.size() >= 2 && std::toupper(static_cast<unsigned char>(line[1])) == 'S';
-}
+bool DisplayForm::RunMode() const { return CommandSwitch(host_.CommandLine()) == "S"; }
 
 void DisplayForm::Show() {
-  window_ = host_.CreateWindow({"ピクリム(Main)", WindowKind::Popup, 0, true}, this);
+  window_ = host_.CreateWindow({DisplayCaption, WindowKind::Popup, 0, true}, this);
   window_->SetBounds(0, 0, host_.ScreenWidth(), host_.ScreenHeight());
   display_ = window_->CreatePicture("Display", &boxEvents_);
   orgn_ = host_.CreateSurface("Pic_Orgn");
@@ -40,6 +37,16 @@ void DisplayForm::Show() {
   timer1_ = host_.CreateTimer([this] { Feed(); });
   Load();
   window_->Show();
+  CoverOtherMonitors();
+}
+
+void DisplayForm::CoverOtherMonitors() {
+  for (const Rect& monitor : host_.OtherMonitors()) {
+    coverEvents_.push_back(std::make_unique<WatchedAreaEvents>(*this));
+    covers_.push_back(host_.CreateWindow({"", WindowKind::Popup, 0, true}, coverEvents_.back().get()));
+    covers_.back()->SetBounds(monitor.left, monitor.top, monitor.Width(), monitor.Height());
+    covers_.back()->Show();
+  }
 }
 
 void DisplayForm::Load() {
@@ -79,15 +86,16 @@ void DisplayForm::OnKeyDown(int virtualKey) {
 
 void DisplayForm::OnClose() {
   list_.reset();
+  for (auto& cover : covers_) cover->Close();
   if (cursorHidden_) {
     host_.ShowCursor(true);
     cursorHidden_ = false;
   }
 }
 
-void DisplayForm::DisplayBoxEvents::OnMouseDown(MouseButton, int, int) { form_.EndDisplay(); }
+void DisplayForm::WatchedAreaEvents::OnMouseDown(MouseButton, int, int) { form_.EndDisplay(); }
 
-void DisplayForm::DisplayBoxEvents::OnMouseMove(int x, int y) {
+void DisplayForm::WatchedAreaEvents::OnMouseMove(int x, int y) {
   if (form_.host_.CommandLine().empty()) return;
   if (!first_) {
     first_ = Point{x, y};

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "display/display_context.h"
 #include "display/icon_feed.h"
@@ -29,17 +30,22 @@ class DisplayForm : public WindowEvents {
   void OnClose() override;
 
  private:
-  // Events of the Display picture box.
-  class DisplayBoxEvents : public WindowEvents {
+  // Events of the Display picture box, and of the black windows covering the
+  // other monitors: a press ends, and so does a movement that changes both
+  // coordinates from the first one seen there.
+  class WatchedAreaEvents : public WindowEvents {
    public:
-    explicit DisplayBoxEvents(DisplayForm& form) : form_(form) {}
+    explicit WatchedAreaEvents(DisplayForm& form) : form_(form) {}
     void OnMouseDown(MouseButton, int, int) override;
     void OnMouseMove(int x, int y) override;
+    void OnKeyDown(int virtualKey) override { form_.OnKeyDown(virtualKey); }
 
    private:
     DisplayForm& form_;
     std::optional<Point> first_;
   };
+
+  void CoverOtherMonitors();
 
   void Load();
   void Feed();
@@ -51,8 +57,10 @@ class DisplayForm : public WindowEvents {
   Settings& settings_;
   IconSource& icons_;
   ListOpener openList_;
-  DisplayBoxEvents boxEvents_{*this};
+  WatchedAreaEvents boxEvents_{*this};
   std::unique_ptr<Window> window_;
+  std::vector<std::unique_ptr<WatchedAreaEvents>> coverEvents_;
+  std::vector<std::unique_ptr<Window>> covers_;
   std::unique_ptr<Picture> display_;
   std::unique_ptr<Surface> orgn_, dummy_, copy_, null_;
   std::unique_ptr<DisplayContext> context_;

@@ -1,8 +1,20 @@
 // The own state of every effect, kept between calls for one cycle.
 #pragma once
 
+#include "effects/clear/ring_dance.h"
+#include "effects/clear/vortex_dance.h"
+#include "effects/fill/arc_swing.h"
+#include "effects/fill/column_tumble.h"
+#include "effects/fill/flock.h"
+#include "effects/fill/spiral_sides.h"
 #include "effects/fill/zoom_drop.h"
 
 struct EffectStates {
+  RingDanceState ringDance;
+  VortexDanceState vortexDance;
+  SpiralSidesState spiralSides;
+  FlockState flock;
+  ArcSwingState arcSwing;
+  ColumnTumbleState columnTumble;
   ZoomDropState zoomDrop;
 };

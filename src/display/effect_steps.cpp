@@ -1,6 +1,7 @@
 #include "display/effect_steps.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/display_context.h"
 #include "platform/numeric.h"
@@ -36,10 +37,50 @@ double StripY(const DisplayContext& d, int k) {
   return d.settings.CellSize * (k - 1) + d.settings.icon_kankaku;
 }
 
+void DrawIconSquare(DisplayContext& d, const Surface& src, double sx, double sy, double x,
+                    double y, Rop rop) {
+  const int size = RoundHalfEven(d.settings.icon_Size);
+  BitBlt(d.Display, RoundHalfEven(x), RoundHalfEven(y), size, size, src, RoundHalfEven(sx),
+         RoundHalfEven(sy), rop);
+}
+
 void DrawOnDisplay(DisplayContext& d, const Surface& src, double sx, double sy, double sw,
                    double sh, double dx, double dy, double dw, double dh, Rop rop) {
   StretchBlt(d.Display, RoundHalfEven(dx), RoundHalfEven(dy), RoundHalfEven(dw), RoundHalfEven(dh),
              src, RoundHalfEven(sx), RoundHalfEven(sy), RoundHalfEven(sw), RoundHalfEven(sh), rop);
 }
 
+Offset MinuteOffset(double minute, double rho) {
+  const double theta = MinuteToRadians(minute);
+  return {Int(std::cos(theta) * rho), Int(std::sin(theta) * rho)};
+}
+
 int BoundedPace(const DisplayContext& d) { return std::clamp<int>(d.settings.icon_Fast, 1, 10); }
+
+double StepPerFrame(double from, double to, double frames) {
+  return frames == 0 ? 0 : (from - to) / frames;
+}
+
+void MoveCells(DisplayContext& d, double signX, double signY) {
+  for (int i = 1; i <= d.CellCount; ++i) {
+    d.PosX[i] += signX * d.StepX[i];
+    d.PosY[i] += signY * d.StepY[i];
+  }
+}
+
+void DrawSnapshotIcons(DisplayContext& d, Rop rop) {
+  for (int i = 1; i <= d.CellCount; ++i) {
+    DrawIconSquare(d, d.Pic_Copy, d.CellX[i], d.CellY[i], d.PosX[i], d.PosY[i], rop);
+  }
+}
+
+void ShowSnapshot(DisplayContext& d) {
+  BitBlt(d.Display, 0, 0, RoundHalfEven(d.ScreenW), RoundHalfEven(d.ScreenH), d.Pic_Copy, 0, 0,
+         Rop::SRCCOPY);
+}
+
+double MinuteStep(const DisplayContext& d) {
+  // From pace 11 on the turn would stand still or run backwards and never end.
+  const int pace = d.settings.icon_Fast > 10 ? 10 : d.settings.icon_Fast;
+  return static_cast<float>(11 - pace) / 10.0f;
+}

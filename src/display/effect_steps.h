@@ -21,8 +21,31 @@ void EndFrame(DisplayContext& d);
 void StoreIcon(DisplayContext& d, double x, double y);
 // y of slot k (from 1) of the holding strip: the y of grid row k - 1.
 double StripY(const DisplayContext& d, int k);
+// Copies an icon_Size square from src at (sx, sy) onto Display at (x, y),
+// every value rounded half to even.
+void DrawIconSquare(DisplayContext& d, const Surface& src, double sx, double sy, double x,
+                    double y, Rop rop);
 // StretchBlt onto Display with every position and size rounded half to even.
 void DrawOnDisplay(DisplayContext& d, const Surface& src, double sx, double sy, double sw,
                    double sh, double dx, double dy, double dw, double dh, Rop rop);
+// The offset from a pivot at clock minute m and radius rho:
+// (Int(cos(theta) x rho), Int(sin(theta) x rho)).
+struct Offset {
+  double x, y;
+};
+Offset MinuteOffset(double minute, double rho);
 // The pace for a loop that ends only within 1 to 10: icon_Fast clamped there.
 int BoundedPace(const DisplayContext& d);
+// What a flying position is lowered by per frame to go from `from` to `to` in
+// `frames` frames: (from - to) / frames; 0 when there are no frames to fly.
+double StepPerFrame(double from, double to, double frames);
+// Moves every cell's PosX, PosY by its StepX, StepY, times signX and signY.
+void MoveCells(DisplayContext& d, double signX, double signY);
+// Copies every cell's icon square from the snapshot Pic_Copy onto Display at
+// the cell's PosX, PosY, in cell order (later cells over earlier ones).
+void DrawSnapshotIcons(DisplayContext& d, Rop rop);
+// Copies the whole snapshot Pic_Copy over Display.
+void ShowSnapshot(DisplayContext& d);
+// The turn per frame, in clock minutes, of the pace: (11 - icon_Fast) / 10 in
+// single precision, 1.0 at pace 1 down to 0.1 at pace 10; paces above 10 run as 10.
+double MinuteStep(const DisplayContext& d);

@@ -3,7 +3,15 @@
 #include <array>
 
 #include "display/display_context.h"
+#include "effects/clear/corners.h"
+#include "effects/clear/fly_out.h"
+#include "effects/clear/ring_dance.h"
+#include "effects/clear/vortex_dance.h"
 #include "effects/clear/weave.h"
+#include "effects/fill/arc_swing.h"
+#include "effects/fill/column_tumble.h"
+#include "effects/fill/flock.h"
+#include "effects/fill/spiral_sides.h"
 #include "effects/fill/zoom_drop.h"
 
 namespace {
@@ -15,10 +23,10 @@ struct Step {
 
 // Until every effect exists, the missing ones are played by zoom drop and weave.
 const std::array<Step, 8> kFills = {{
-    {"FillZoomDrop", FillZoomDrop},
-    {"FillZoomDrop", FillZoomDrop},
-    {"FillZoomDrop", FillZoomDrop},
-    {"FillZoomDrop", FillZoomDrop},
+    {"FillSpiralSides", FillSpiralSides},
+    {"FillFlock", FillFlock},
+    {"FillArcSwing", FillArcSwing},
+    {"FillColumnTumble", FillColumnTumble},
     {"FillZoomDrop", FillZoomDrop},
     {"FillZoomDrop", FillZoomDrop},
     {"FillZoomDrop", FillZoomDrop},
@@ -31,9 +39,17 @@ struct Sequence {
 };
 
 const std::array<Sequence, 8> kClears = {{
-    {{{{"ClearWeave", ClearWeave}}}, 1},
-    {{{{"ClearWeave", ClearWeave}}}, 1},
-    {{{{"ClearWeave", ClearWeave}}}, 1},
+    {{{{"RingDance(1)", [](DisplayContext& d) { RingDance(d, 1); }},
+       {"RingDance(2)", [](DisplayContext& d) { RingDance(d, 2); }},
+       {"ClearToCorners", ClearToCorners}}},
+     3},
+    {{{{"RingDance(3)", [](DisplayContext& d) { RingDance(d, 3); }},
+       {"RingDance(4)", [](DisplayContext& d) { RingDance(d, 4); }},
+       {"ClearFlyOut(3)", [](DisplayContext& d) { ClearFlyOut(d, 3); }}}},
+     3},
+    {{{{"VortexDance", VortexDance},
+       {"ClearFlyOut(2)", [](DisplayContext& d) { ClearFlyOut(d, 2); }}}},
+     2},
     {{{{"ClearWeave", ClearWeave}}}, 1},
     {{{{"ClearWeave", ClearWeave}}}, 1},
     {{{{"ClearWeave", ClearWeave}}}, 1},

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -99,8 +100,11 @@ class Host {
 
   // The argument text exactly as the program received it, without its own name.
   virtual std::string CommandLine() const = 0;
+  // The primary monitor's size in pixels.
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
+  // The rectangles of every other monitor, in screen pixels.
+  virtual std::vector<Rect> OtherMonitors() const { return {}; }
 
   virtual std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents* events) = 0;
   // An off-screen surface that the system's drawing calls can also draw into.

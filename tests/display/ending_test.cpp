@@ -80,3 +80,23 @@ TEST(DisplayEnding, EmptyGridStillShowsAndEndsOnInput) {
   EXPECT_TRUE(f.icons.Drawn().empty());
   EXPECT_GE(f.host.Sleeps().size(), 15u);  // waited with events served
 }
+
+TEST(DisplayEnding, OtherMonitorsAreCoveredInBlackAndWatchedTheSameWay) {
+  DisplayFixture f;
+  f.host.SetOtherMonitors({{1024, 0, 2304, 1024}});
+  f.Load();
+  std::vector<TestWindow*> covers;
+  for (TestWindow* w : f.host.OpenWindows()) {
+    if (w->Spec().caption.empty()) covers.push_back(w);
+  }
+  ASSERT_EQ(covers.size(), 1u);
+  EXPECT_EQ(covers[0]->Bounds().left, 1024);
+  EXPECT_EQ(covers[0]->Bounds().Width(), 1280);
+  EXPECT_EQ(covers[0]->Spec().backColor, 0u);
+  EXPECT_TRUE(covers[0]->Shown());
+  WindowEvents& cover = *covers[0]->Events();
+  EXPECT_FALSE(EndsProgram([&] { cover.OnMouseMove(10, 10); }));
+  EXPECT_FALSE(EndsProgram([&] { cover.OnMouseMove(10, 50); }));
+  EXPECT_TRUE(EndsProgram([&] { cover.OnMouseMove(11, 50); }));
+  EXPECT_TRUE(f.host.OpenWindows().empty());  // the covers close with the display
+}

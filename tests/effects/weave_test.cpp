@@ -66,8 +66,8 @@ TEST(Weave, ColumnsLieOverRowsAboveTheDiagonalAndUncoveredPartsShowTheBackground
   d.settings.icon_Fast = 4;
   const WeaveRun run = RunWeave(f, d, {1});
   // Frame 1: columns moved by 4, rows by D = 988 x 4 / 760, which rounds to 5.
-  EXPECT_EQ(run.At(1, 100, 10), d.Pic_Copy.At(100, 6));  // even column 100 slid down, on top
-  EXPECT_EQ(run.At(1, 10, 100), d.Pic_Copy.At(5, 100));  // even row 100 slid right, on top
+  EXPECT_EQ(run.At(1, 100, 10), d.Pic_Copy.At(100, 6));   // even column 100 slid down, on top
+  EXPECT_EQ(run.At(1, 10, 100), d.Pic_Copy.At(5, 100));   // even row 100 slid right, on top
   EXPECT_EQ(run.At(1, 10, 101), d.Pic_Copy.At(15, 101));  // odd row 101 slid left
   // In the last frame shown the top-left corner has been left by rows and columns.
   EXPECT_EQ(run.At(-1, 10, 10), PixelFromColorRef(0x00FF00));

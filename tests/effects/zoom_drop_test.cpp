@@ -67,7 +67,8 @@ TEST(ZoomDrop, EveryIconLandsInItsShuffledCell) {
     const int c = d.CellOrder[j];
     // The middle of the icon square shows the icon's colour, in Display and in Pic_Dummy.
     EXPECT_EQ(d.Display.At(static_cast<int>(d.CellX[c]) + 16, static_cast<int>(d.CellY[c]) + 10),
-              colorOfIcon[j]) << "icon " << j;
+              colorOfIcon[j])
+        << "icon " << j;
     EXPECT_EQ(d.Pic_Dummy.At(static_cast<int>(d.CellX[c]) + 16, static_cast<int>(d.CellY[c]) + 10),
               colorOfIcon[j]);
   }

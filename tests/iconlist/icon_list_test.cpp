@@ -24,13 +24,12 @@ TEST_P(IconListPlaceTest, TakesTheFirstThreeCharactersOfTheProgramFolder) {
   EXPECT_EQ(IconListPath(files), GetParam().listPath);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, IconListPlaceTest,
-    testing::Values(PlaceCase{"C:\\Program Files\\Pikrim", "C:\\ピクリム.pth"},
-                    PlaceCase{"D:\\TOOLS\\SAVER", "D:\\ピクリム.pth"},
-                    PlaceCase{"C:\\", "C:\\ピクリム.pth"},
-                    PlaceCase{"\\\\server\\share\\saver", "\\\\sピクリム.pth"},
-                    PlaceCase{"ΩΨ\\x", "ΩΨ\\ピクリム.pth"}));
+INSTANTIATE_TEST_SUITE_P(Folders, IconListPlaceTest,
+                         testing::Values(PlaceCase{"C:\\Program Files\\Pikrim", "C:\\ピクリム.pth"},
+                                         PlaceCase{"D:\\TOOLS\\SAVER", "D:\\ピクリム.pth"},
+                                         PlaceCase{"C:\\", "C:\\ピクリム.pth"},
+                                         PlaceCase{"\\\\server\\share\\saver", "\\\\sピクリム.pth"},
+                                         PlaceCase{"ΩΨ\\x", "ΩΨ\\ピクリム.pth"}));
 
 TEST(IconListPlace, FallbackIsInTheLocalApplicationDataFolder) {
   MemoryFiles files;

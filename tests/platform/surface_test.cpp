@@ -110,8 +110,8 @@ TEST(SurfaceFillRect, CoversBothCornersInEitherOrder) {
 }
 
 TEST(SurfaceFillRect, ClipsAtEveryEdgeAndSurvivesAnyCoordinates) {
-  const int values[] = {INT_MIN, INT_MIN + 1, -100000, -2, -1, 0, 1, 3, 5, 6, 7, 100000,
-                        INT_MAX - 1, INT_MAX};
+  const int values[] = {INT_MIN, INT_MIN + 1, -100000, -2, -1,     0,           1,
+                        3,       5,           6,       7,  100000, INT_MAX - 1, INT_MAX};
   Surface s;
   s.Resize(6, 5);
   TestRandom random(7);

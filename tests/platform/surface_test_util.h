@@ -7,9 +7,16 @@
 #include <cstdint>
 #include <iomanip>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/surface.h"
+
+// A surface of the given size, cleared to black.
+struct SizedSurface : Surface {
+  SizedSurface(int w, int h, std::string name = {}) : Surface(std::move(name)) { Resize(w, h); }
+};
 
 template <typename F>
 void FillWith(Surface& s, F pixelAt) {

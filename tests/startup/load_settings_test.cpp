@@ -54,9 +54,9 @@ TEST(LoadSettings, ReadsTheKeysInOrderWithTheirDefaults) {
   Settings s;
   LoadSettings(store, s);
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"icon_Size", "32"},   {"icon_Fast", "4"},    {"back_color", "0"}, {"icon_color", "0"},
-      {"color_rdm1", "0"},   {"color_rdm2", "0"},   {"icon_kankaku", "3"}, {"pc_spec", "40"},
-      {"BGM", "1"},          {"BGM_Rept", "0"}};
+      {"icon_Size", "32"}, {"icon_Fast", "4"},  {"back_color", "0"},   {"icon_color", "0"},
+      {"color_rdm1", "0"}, {"color_rdm2", "0"}, {"icon_kankaku", "3"}, {"pc_spec", "40"},
+      {"BGM", "1"},        {"BGM_Rept", "0"}};
   EXPECT_EQ(store.reads, expected);
 }
 

@@ -128,15 +128,15 @@ TEST_F(MainTest, SettingsSwitchShowsTheDialogThenEnds) {
     GiveList(10);
     EXPECT_THROW(Start(commandLine), ProgramEnded);
     EXPECT_EQ(forms.calls, Calls{"settings"});
-    EXPECT_TRUE(files.IsFile(RootList));  // the list is not checked
+    EXPECT_TRUE(files.IsFile(RootList));      // the list is not checked
     EXPECT_EQ(program.Settings.CellSize, 0);  // nor the settings loaded
   }
 }
 
 TEST_F(MainTest, PreviewBecomesAChildOfTheHostWindow) {
   const NativeHandle hostWindow = host.AddForeignWindow("", {10, 20, 162, 132});
-  for (const std::string& commandLine : {"/p " + std::to_string(hostWindow),
-                                        "/p:" + std::to_string(hostWindow)}) {
+  for (const std::string& commandLine :
+       {"/p " + std::to_string(hostWindow), "/p:" + std::to_string(hostWindow)}) {
     SCOPED_TRACE(commandLine);
     forms.calls.clear();
     GiveList(10);
@@ -191,8 +191,8 @@ TEST_F(MainTest, OtherCaptionsDoNotBlock) {
 TEST_F(MainTest, AnyCommandLineIsSafe) {
   GiveList(255);
   for (const std::string& commandLine :
-       {std::string(100000, '/'), std::string("/p") + std::string(5000, '9'), std::string("\xff\xfe"),
-        std::string("/\0s", 3), std::string("/ピ")}) {
+       {std::string(100000, '/'), std::string("/p") + std::string(5000, '9'),
+        std::string("\xff\xfe"), std::string("/\0s", 3), std::string("/ピ")}) {
     forms.calls.clear();
     EXPECT_NO_THROW(Start(commandLine));
     EXPECT_TRUE(forms.calls.empty());

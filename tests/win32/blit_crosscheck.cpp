@@ -3,6 +3,7 @@
 // prints every pixel where they differ (up to a limit per case). The last
 // line gives the totals; exit code 0 only when no pixel differs.
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,20 +17,19 @@ constexpr int kShownPerCase = 8;
 enum class Op { Bit, Stretch };
 
 struct Case {
-  const char* name;
+  std::string name;
   Op op;
   Rop rop;
   StretchMode mode;
   int dx, dy, dw, dh;  // BitBlt uses dw x dh as its size
   int sx, sy, sw, sh;
+  int srcW = 32, srcH = 32, dstW = 48, dstH = 48;
 };
-
-constexpr int kSrcW = 32, kSrcH = 32, kDstW = 48, kDstH = 48;
 
 constexpr StretchMode BW = StretchMode::BLACKONWHITE, CC = StretchMode::COLORONCOLOR;
 
 // clang-format off
-const Case kCases[] = {
+const Case kTable[] = {
   {"bitblt copy inside",            Op::Bit, Rop::SRCCOPY,  BW,   8,   8, 32, 32,   0,   0,  0,  0},
   {"bitblt paint inside",           Op::Bit, Rop::SRCPAINT, BW,   8,   8, 32, 32,   0,   0,  0,  0},
   {"bitblt part of source",         Op::Bit, Rop::SRCCOPY,  BW,   3,   5, 10, 12,   7,   9,  0,  0},
@@ -81,8 +81,31 @@ const Case kCases[] = {
   {"stretch source bottom outside", Op::Stretch, Rop::SRCCOPY,  CC,  0,  0,  48,  48,  0, 20,  32,  32},
   {"stretch zero width",            Op::Stretch, Rop::SRCCOPY,  CC,  0,  0,   0,  48,  0,  0,  32,  32},
   {"stretch zero source height",    Op::Stretch, Rop::SRCCOPY,  BW,  0,  0,  48,  48,  0,  0,  32,   0},
+  {"large source shrink bw",        Op::Stretch, Rop::SRCCOPY,  BW,  3,  2,  45,  31,  17, 11,  170, 123, 200, 150},
+  {"large source shrink cc",        Op::Stretch, Rop::SRCPAINT, CC,  3,  2,  45,  31,  17, 11,  170, 123, 200, 150},
+  {"large source, mirrored",        Op::Stretch, Rop::SRCCOPY,  CC, 44,  2, -41,  37, 190,  3, -170, 140, 200, 150},
 };
 // clang-format on
+
+std::string ModeName(StretchMode mode) { return mode == BW ? "bw" : "cc"; }
+
+// The table, then sweeps over every size from 1 to 64 (plain, mirrored, and
+// from a large odd-sized source), where a slip in the stepping shows.
+std::vector<Case> AllCases() {
+  std::vector<Case> cases(std::begin(kTable), std::end(kTable));
+  for (StretchMode mode : {BW, CC}) {
+    for (int n = 1; n <= 64; ++n) {
+      const std::string sweep = "sweep " + ModeName(mode) + " ", size = std::to_string(n);
+      cases.push_back({sweep + "32->" + size, Op::Stretch, Rop::SRCCOPY, mode, 1, 2, n, n, 0, 0, 32,
+                       32, 32, 32, 66, 66});
+      cases.push_back({sweep + "32->-" + size, Op::Stretch, Rop::SRCCOPY, mode, 64, 1, -n, 65 - n,
+                       0, 0, 32, 32, 32, 32, 66, 66});
+      cases.push_back({sweep + "97x61->" + size, Op::Stretch, Rop::SRCCOPY, mode, 0, 0, n + 13,
+                       2 * n, 2, 1, 95, 59, 97, 61, 80, 130});
+    }
+  }
+  return cases;
+}
 
 // Chosen patterns: every source pixel differs from its neighbours and from
 // the destination in every channel, so a wrong pixel, a wrong operation or
@@ -126,20 +149,30 @@ void RunOnGdi(const Case& c, Surface& dst, const Surface& src) {
   GdiFlush();
 }
 
+bool DrawsNothing(const Case& c) {
+  return c.dw == 0 || c.dh == 0 || (c.op == Op::Stretch && (c.sw == 0 || c.sh == 0));
+}
+
 // The number of differing pixels; the first few are printed.
 int Compare(const Case& c, const Surface& ours, const Surface& gdi) {
-  int differing = 0;
+  int differing = 0, drawn = 0;
   for (int y = 0; y < ours.Height(); ++y) {
     for (int x = 0; x < ours.Width(); ++x) {
       const Pixel a = ours.At(x, y), b = gdi.At(x, y) & 0xFFFFFFu;
+      if (b != DestinationPattern(x, y)) ++drawn;
       if (a == b) continue;
       if (++differing <= kShownPerCase) {
-        std::printf("  %s: (%d, %d) raster %06X gdi %06X (destination was %06X)\n", c.name, x, y, a,
-                    b, DestinationPattern(x, y));
+        std::printf("  %s: (%d, %d) raster %06X gdi %06X (destination was %06X)\n", c.name.c_str(),
+                    x, y, a, b, DestinationPattern(x, y));
       }
     }
   }
-  if (differing > kShownPerCase) std::printf("  %s: ... %d in all\n", c.name, differing);
+  if (differing > kShownPerCase) std::printf("  %s: ... %d in all\n", c.name.c_str(), differing);
+  // A case meant to draw that leaves the destination as it was proves nothing.
+  if (drawn == 0 && !DrawsNothing(c)) {
+    std::printf("  %s: GDI drew nothing, so the case proves nothing\n", c.name.c_str());
+    ++differing;
+  }
   return differing;
 }
 
@@ -148,16 +181,16 @@ int Compare(const Case& c, const Surface& ours, const Surface& gdi) {
 int wmain() {
   GdiSetBatchLimit(1);
   int cases = 0, differing = 0;
-  for (const Case& c : kCases) {
+  for (const Case& c : AllCases()) {
     Surface src("src", MakeDibPixelStore()), ours("ours", MakeDibPixelStore()),
         gdi("gdi", MakeDibPixelStore());
-    Fill(src, kSrcW, kSrcH, SourcePattern);
-    Fill(ours, kDstW, kDstH, DestinationPattern);
-    Fill(gdi, kDstW, kDstH, DestinationPattern);
+    Fill(src, c.srcW, c.srcH, SourcePattern);
+    Fill(ours, c.dstW, c.dstH, DestinationPattern);
+    Fill(gdi, c.dstW, c.dstH, DestinationPattern);
     RunOnRaster(c, ours, src);
     RunOnGdi(c, gdi, src);
     const int d = Compare(c, ours, gdi);
-    std::printf("%-32s %s\n", c.name, d == 0 ? "same" : (std::to_string(d) + " differ").c_str());
+    if (d > 0) std::printf("%s: %d differing pixels\n", c.name.c_str(), d);
     ++cases;
     differing += d;
   }

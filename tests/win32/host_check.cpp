@@ -184,6 +184,10 @@ void CheckEventRouting(Win32Host& host) {
   box.events.clear();
   const HWND boxHwnd = GetWindow(HwndOf(*window), GW_CHILD);
   Check(boxHwnd != nullptr, "the picture box is a child window");
+  auto later = window->CreatePicture("Later", nullptr);
+  Check(GetWindow(HwndOf(*window), GW_CHILD) != boxHwnd, "a later picture box lies on top");
+  later.reset();
+  Check(GetWindow(HwndOf(*window), GW_CHILD) == boxHwnd, "a deleted picture box is gone");
 
   PostMessageW(boxHwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 7));
   PostMessageW(boxHwnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(6, 8));
@@ -215,6 +219,30 @@ void CheckEventRouting(Win32Host& host) {
   window->Close();
 }
 
+// A 32 x 32 opaque green icon with an alpha channel.
+HICON AlphaIcon() {
+  BITMAPV5HEADER header = {};
+  header.bV5Size = sizeof(header);
+  header.bV5Width = 32;
+  header.bV5Height = -32;
+  header.bV5Planes = 1;
+  header.bV5BitCount = 32;
+  header.bV5Compression = BI_BITFIELDS;
+  header.bV5RedMask = 0x00FF0000;
+  header.bV5GreenMask = 0x0000FF00;
+  header.bV5BlueMask = 0x000000FF;
+  header.bV5AlphaMask = 0xFF000000;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HBITMAP color = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
+                                   &bits, nullptr, 0);
+  ReleaseDC(nullptr, screen);
+  for (int i = 0; i < 32 * 32; ++i) static_cast<DWORD*>(bits)[i] = 0xFF00FF00;
+  HBITMAP mask = CreateBitmap(32, 32, 1, 1, nullptr);
+  ICONINFO info = {TRUE, 0, 0, mask, color};
+  return CreateIconIndirect(&info);
+}
+
 void CheckSurfaceDC(Win32Host& host) {
   auto surface = host.CreateSurface("Pic_Orgn");
   surface->Resize(8, 4);
@@ -229,6 +257,12 @@ void CheckSurfaceDC(Win32Host& host) {
   Check(surface->At(4, 1) == 0 && surface->At(1, 1) == 0, "GDI drawing stays in its rectangle");
   surface->Pixels()[5] = 0x0000FF;  // (5, 0), blue
   Check(GetPixel(dc, 5, 0) == RGB(0, 0, 255), "the raster's pixels are what GDI sees");
+
+  DrawIcon(dc, 0, 0, AlphaIcon());
+  Check(surface->At(0, 0) >> 24 != 0, "DrawIcon of an alpha icon writes the fourth byte");
+  ClearAlpha(*surface);
+  Check(surface->At(0, 0) == 0x00FF00 && surface->At(7, 3) == 0x00FF00,
+        "ClearAlpha leaves the colours only");
 
   surface->Resize(0, 0);
   Check(SurfaceDC(*surface) != nullptr, "an empty surface keeps a device context");

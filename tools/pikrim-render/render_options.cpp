@@ -155,7 +155,8 @@ class Parser {
   void ReadSeed() {
     const std::string text = Value("--seed");
     if (!error_.empty()) return;
-    if (const auto s = ReadNumber<std::uint64_t>(text, 0, std::numeric_limits<std::uint64_t>::max())) {
+    if (const auto s =
+            ReadNumber<std::uint64_t>(text, 0, std::numeric_limits<std::uint64_t>::max())) {
       o_.seed = *s;
     } else {
       error_ = "--seed takes a whole number from 0 on, not '" + text + "'";
@@ -170,4 +171,6 @@ class Parser {
 
 }  // namespace
 
-ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) { return Parser(args).Run(); }
+ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
+  return Parser(args).Run();
+}

@@ -15,8 +15,8 @@ struct RenderOptions {
   int cycles = 1;           // stop once this many cycles have been played ...
   int frames = 0;           // ... or, when not 0, after this many frames
   std::uint64_t seed = 1;
-  std::string outDir;  // where PNG frames go; empty: none
-  int pngEvery = 1;    // with outDir: frames 1, 1 + N, 1 + 2N, ... are written
+  std::string outDir;     // where PNG frames go; empty: none
+  int pngEvery = 1;       // with outDir: frames 1, 1 + N, 1 + 2N, ... are written
   std::string traceFile;  // one JSON line per frame; empty: none
 };
 

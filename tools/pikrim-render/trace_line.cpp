@@ -23,9 +23,14 @@ void AppendOp(std::string& out, const DrawOp& op) {
   } else {
     out += ",\"src\":";
     out += JsonString(op.src);
-    for (const auto& [name, value] : {std::pair{"sx", op.sx}, {"sy", op.sy}, {"sw", op.sw},
-                                      {"sh", op.sh}, {"dx", op.dx}, {"dy", op.dy},
-                                      {"dw", op.dw}, {"dh", op.dh}}) {
+    for (const auto& [name, value] : {std::pair{"sx", op.sx},
+                                      {"sy", op.sy},
+                                      {"sw", op.sw},
+                                      {"sh", op.sh},
+                                      {"dx", op.dx},
+                                      {"dy", op.dy},
+                                      {"dw", op.dw},
+                                      {"dh", op.dh}}) {
       AppendField(out, name, value);
     }
     out += op.rop == Rop::SRCPAINT ? ",\"rop\":\"SRCPAINT\"" : ",\"rop\":\"SRCCOPY\"";

@@ -54,11 +54,9 @@ void FlyGroup(DisplayContext& d) {
     z.ZoomW = z.ZoomW / GrowthFactor(d);
     z.ZoomH = z.ZoomH / GrowthFactor(d);
   }
-  const int size = RoundHalfEven(iconSize);
   for (int s = 1; s <= d.RowCount; ++s) {
     const int c = GroupCell(d, s);
-    BitBlt(d.Display, RoundHalfEven(d.CellX[c]), RoundHalfEven(d.CellY[c]), size, size, d.Pic_Null,
-           0, RoundHalfEven(z.ZoomStripY[s]), Rop::SRCPAINT);
+    DrawIconSquare(d, d.Pic_Null, 0, z.ZoomStripY[s], d.CellX[c], d.CellY[c], Rop::SRCPAINT);
   }
   EndFrame(d);
   CommitDisplay(d);

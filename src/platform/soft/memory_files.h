@@ -36,7 +36,7 @@ class MemoryFiles : public Files {
   std::string DecodeRecordPath(std::string_view bytes) override { return std::string(bytes); }
 
   // What a test arranges
-  void AddFolder(const std::string& path);  // with its parents
+  void AddFolder(const std::string& path);                   // with its parents
   void AddFile(const std::string& path, std::string bytes);  // with its folders
   // Nothing can be created directly in this folder.
   void DenyCreateIn(const std::string& folder);

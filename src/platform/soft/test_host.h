@@ -74,6 +74,7 @@ class TestHost : public Host {
   std::string CommandLine() const override { return commandLine_; }
   int ScreenWidth() const override { return screenW_; }
   int ScreenHeight() const override { return screenH_; }
+  std::vector<Rect> OtherMonitors() const override { return otherMonitors_; }
   std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents* events) override;
   std::unique_ptr<Surface> CreateSurface(const std::string& name) override;
   std::unique_ptr<Timer> CreateTimer(std::function<void()> onTick) override;
@@ -89,6 +90,7 @@ class TestHost : public Host {
   // What a test arranges
   void SetCommandLine(std::string text) { commandLine_ = std::move(text); }
   void SetCursorPos(std::optional<Point> p) { cursor_ = p; }
+  void SetOtherMonitors(std::vector<Rect> rects) { otherMonitors_ = std::move(rects); }
   // A window of another program: found by caption, with a rectangle.
   NativeHandle AddForeignWindow(const std::string& caption, Rect rect = {});
   // Runs the action at the first event pump once `frames` refreshes have been logged.
@@ -138,6 +140,7 @@ class TestHost : public Host {
   int screenW_, screenH_;
   std::string commandLine_;
   std::optional<Point> cursor_;
+  std::vector<Rect> otherMonitors_;
   TestClock clock_;
   FrameLog frames_;
   std::vector<Scheduled> scheduled_;

@@ -2,17 +2,14 @@
 
 #include "platform/win32/guarded.h"
 #include "platform/win32/win32_host.h"
+#include "platform/win32/window_proc.h"
 
 namespace {
 
 constexpr wchar_t kAppClass[] = L"PikrimApplication";
 
 LRESULT CALLBACK AppProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* host = reinterpret_cast<Win32Host*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  auto* host = ObjectOfWindow<Win32Host>(hwnd, message, lParam);
   if (!host) return DefWindowProcW(hwnd, message, wParam, lParam);
   switch (message) {
     case WM_TIMER:

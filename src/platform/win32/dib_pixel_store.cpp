@@ -76,3 +76,9 @@ HDC SurfaceDC(const Surface& surface) {
   const auto found = DcByPixels().find(surface.Pixels());
   return found == DcByPixels().end() ? nullptr : found->second;
 }
+
+void ClearAlpha(Surface& surface) {
+  Pixel* pixel = surface.Pixels();
+  const std::size_t count = static_cast<std::size_t>(surface.Width()) * surface.Height();
+  for (std::size_t i = 0; i < count; ++i) pixel[i] &= 0x00FFFFFFu;
+}

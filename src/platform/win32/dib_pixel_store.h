@@ -14,3 +14,8 @@ std::unique_ptr<PixelStore> MakeDibPixelStore();
 // surface's pixels are not in a DIB section. GDI batching is off on the
 // program's thread (see Win32Host), so a GDI call has drawn when it returns.
 HDC SurfaceDC(const Surface& surface);
+
+// GDI may write the fourth byte of a 32-bit pixel (DrawIcon of an icon with an
+// alpha channel sets it to the icon's alpha); this clears it in every pixel,
+// so the image holds 0x00RRGGBB values again.
+void ClearAlpha(Surface& surface);

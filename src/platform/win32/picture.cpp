@@ -3,41 +3,21 @@
 #include <algorithm>
 
 #include "platform/win32/dib_pixel_store.h"
-#include "platform/win32/guarded.h"
 #include "platform/win32/mouse_message.h"
+#include "platform/win32/window_proc.h"
 
 namespace {
 
 constexpr wchar_t kPictureClass[] = L"PikrimPicture";
-
-LRESULT CALLBACK PictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* picture = reinterpret_cast<Win32Picture*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    if (picture) picture->WindowDestroyed();
-  }
-  if (!picture) return DefWindowProcW(hwnd, message, wParam, lParam);
-  LRESULT result = 0;
-  bool handled = false;
-  RunGuarded([&] {
-    result = picture->HandleMessage(hwnd, message, wParam, lParam);
-    handled = true;
-  });
-  return handled ? result : DefWindowProcW(hwnd, message, wParam, lParam);
-}
 
 }  // namespace
 
 void RegisterPictureClass(HINSTANCE instance) {
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = PictureProc;
+  windowClass.lpfnWndProc = WindowProcOf<Win32Picture>;
   windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kPictureClass;
   RegisterClassExW(&windowClass);
 }
@@ -45,10 +25,10 @@ void RegisterPictureClass(HINSTANCE instance) {
 Win32Picture::Win32Picture(HINSTANCE instance, HWND parent, const std::string& name,
                            WindowEvents* events)
     : image_(name, MakeDibPixelStore()), events_(events) {
-  if (parent) {
-    hwnd_ = CreateWindowExW(0, kPictureClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
-                            nullptr, instance, this);
-  }
+  if (!parent) return;
+  hwnd_ = CreateWindowExW(0, kPictureClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0,
+                          0, parent, nullptr, instance, this);
+  SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 Win32Picture::~Win32Picture() {
@@ -77,6 +57,9 @@ LRESULT Win32Picture::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPAR
     case WM_PAINT:
       Paint(hwnd);
       return 0;
+    case WM_NCDESTROY:
+      hwnd_ = nullptr;  // gone with its window
+      return DefWindowProcW(hwnd, message, wParam, lParam);
     default:
       return DefWindowProcW(hwnd, message, wParam, lParam);
   }

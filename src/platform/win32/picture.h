@@ -1,5 +1,6 @@
 // A picture box: a child window showing a surface whose pixels are a DIB
 // section. Refresh presents the image at once; WM_PAINT repaints from it.
+// A box made later lies over the boxes made before it.
 #pragma once
 
 #include <string>
@@ -22,7 +23,6 @@ class Win32Picture final : public Picture {
   void Refresh() override;
 
   LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  void WindowDestroyed() { hwnd_ = nullptr; }
 
  private:
   void Paint(HWND hwnd);

@@ -5,28 +5,12 @@
 #include "platform/win32/picture.h"
 #include "platform/win32/utf.h"
 #include "platform/win32/win32_host.h"
+#include "platform/win32/window_proc.h"
 
 namespace {
 
 constexpr wchar_t kFormClass[] = L"PikrimForm";
 constexpr int kProgramIcon = 1;
-
-LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* window = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (message == WM_NCDESTROY) SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-  if (!window) return DefWindowProcW(hwnd, message, wParam, lParam);
-  LRESULT result = 0;
-  bool handled = false;
-  RunGuarded([&] {
-    result = window->HandleMessage(hwnd, message, wParam, lParam);
-    handled = true;
-  });
-  return handled ? result : DefWindowProcW(hwnd, message, wParam, lParam);
-}
 
 DWORD StyleOf(WindowKind kind) {
   return kind == WindowKind::Popup ? WS_POPUP | WS_CLIPCHILDREN
@@ -44,10 +28,10 @@ DWORD ExStyleOf(const WindowSpec& spec) {
 void RegisterFormClass(HINSTANCE instance) {
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = FormProc;
+  windowClass.lpfnWndProc = WindowProcOf<Win32Window>;
   windowClass.hInstance = instance;
   windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kProgramIcon));
-  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kFormClass;
   RegisterClassExW(&windowClass);
 }

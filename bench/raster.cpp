@@ -1,0 +1,138 @@
+// The raster's speed on what a frame does: full-screen copies and ORs, and
+// many small icon ORs. Each figure is printed as the ratio of its median time
+// to the median time of a memcpy of the same number of bytes in the same run:
+//   ratio bitblt_srccopy_1920x1080 1.02
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace {
+
+constexpr int kIcon = 32, kIcons = 1000, kSlots = 20;
+
+struct Screen {
+  int w, h;
+  std::string Suffix() const { return std::to_string(w) + "x" + std::to_string(h); }
+};
+
+void Fill(Surface& s, Pixel seed) {
+  Pixel v = seed;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(s.Width()) * s.Height(); ++i) {
+    v = v * 1664525u + 1013904223u;
+    s.Pixels()[i] = v & 0x00FFFFFFu;
+  }
+}
+
+void Memcpy(benchmark::State& state, std::size_t bytes) {
+  std::vector<unsigned char> from(bytes, 1), to(bytes, 0);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void FullScreen(benchmark::State& state, Screen screen, Rop rop) {
+  Surface src("Pic_Dummy"), dst("Display");
+  src.Resize(screen.w, screen.h);
+  dst.Resize(screen.w, screen.h);
+  Fill(src, 1);
+  Fill(dst, 2);
+  for (auto _ : state) {
+    BitBlt(dst, 0, 0, screen.w, screen.h, src, 0, 0, rop);
+    benchmark::DoNotOptimize(dst.Pixels());
+    benchmark::ClobberMemory();
+  }
+}
+
+// Icons ORed from a holding strip to spread-out points of the screen, as the
+// fill effects draw them.
+void Icons(benchmark::State& state, Screen screen) {
+  Surface strip("Pic_Null"), dst("Display");
+  strip.Resize(kIcon, kIcon * kSlots);
+  dst.Resize(screen.w, screen.h);
+  Fill(strip, 3);
+  struct Point {
+    int x, y;
+  };
+  std::vector<Point> points(kIcons);
+  unsigned v = 7;
+  for (Point& p : points) {
+    v = v * 1664525u + 1013904223u;
+    p.x = static_cast<int>((v >> 8) % static_cast<unsigned>(screen.w - kIcon));
+    v = v * 1664525u + 1013904223u;
+    p.y = static_cast<int>((v >> 8) % static_cast<unsigned>(screen.h - kIcon));
+  }
+  for (auto _ : state) {
+    for (int i = 0; i < kIcons; ++i) {
+      BitBlt(dst, points[i].x, points[i].y, kIcon, kIcon, strip, 0, kIcon * (i % kSlots),
+             Rop::SRCPAINT);
+    }
+    benchmark::DoNotOptimize(dst.Pixels());
+    benchmark::ClobberMemory();
+  }
+}
+
+// Keeps the median time of every benchmark, by name, and prints the usual table.
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> medians;
+};
+
+void Register(const std::string& name, auto&& body) {
+  benchmark::RegisterBenchmark(name.c_str(), body)
+      ->Repetitions(11)
+      ->ReportAggregatesOnly(true)
+      ->MinTime(0.05)
+      ->UseRealTime()
+      ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Screen screens[] = {{1920, 1080}, {3840, 2160}};
+  // Figure name and the memcpy it is measured against.
+  std::vector<std::pair<std::string, std::string>> figures;
+  for (const Screen& s : screens) {
+    const std::size_t screenBytes = static_cast<std::size_t>(s.w) * s.h * sizeof(Pixel);
+    const std::size_t iconBytes = static_cast<std::size_t>(kIcons) * kIcon * kIcon * sizeof(Pixel);
+    const std::string screenCopy = "memcpy_screen_" + s.Suffix();
+    const std::string iconCopy = "memcpy_icons_" + s.Suffix();
+    Register(screenCopy, [=](benchmark::State& st) { Memcpy(st, screenBytes); });
+    Register(iconCopy, [=](benchmark::State& st) { Memcpy(st, iconBytes); });
+    Register("bitblt_srccopy_" + s.Suffix(),
+             [=](benchmark::State& st) { FullScreen(st, s, Rop::SRCCOPY); });
+    Register("bitblt_srcpaint_" + s.Suffix(),
+             [=](benchmark::State& st) { FullScreen(st, s, Rop::SRCPAINT); });
+    Register("icons_srcpaint_1000_" + s.Suffix(), [=](benchmark::State& st) { Icons(st, s); });
+    figures.push_back({"bitblt_srccopy_" + s.Suffix(), screenCopy});
+    figures.push_back({"bitblt_srcpaint_" + s.Suffix(), screenCopy});
+    figures.push_back({"icons_srcpaint_1000_" + s.Suffix(), iconCopy});
+  }
+
+  benchmark::Initialize(&argc, argv);
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const auto& [name, baseline] : figures) {
+    const auto time = reporter.medians.find(name), base = reporter.medians.find(baseline);
+    if (time == reporter.medians.end() || base == reporter.medians.end()) continue;
+    std::printf("ratio %s %.2f\n", name.c_str(), time->second / base->second);
+  }
+  benchmark::Shutdown();
+  return 0;
+}

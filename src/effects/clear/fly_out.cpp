@@ -1,0 +1,81 @@
+#include "effects/clear/fly_out.h"
+
+#include <algorithm>
+
+#include "display/display_context.h"
+#include "display/effect_steps.h"
+#include "platform/random.h"
+
+namespace {
+
+// Direction 1..4 of a mode: the move per frame in units of SpeedWork, and
+// whether StepX (else StepY) flags the icon as gone.
+struct Direction {
+  double x, y;
+  bool flagInStepX;
+};
+constexpr Direction kStraight[4] = {{+1, 0, true}, {-1, 0, true}, {0, +1, false}, {0, -1, false}};
+constexpr Direction kDiagonal[4] = {
+    {+1, +1, true}, {-1, -1, false}, {-1, +1, false}, {+1, -1, false}};
+
+// Whether an icon at (x, y) moving in direction `dir` has passed its edge.
+bool HasLeft(const DisplayContext& d, bool diagonal, int dir, double x, double y) {
+  const double s = d.settings.icon_Size, w = d.ScreenW, h = d.ScreenH;
+  if (!diagonal) {
+    switch (dir) {
+      case 1:
+        return x > w;
+      case 2:
+        return x < -s;
+      case 3:
+        return y > h;
+      default:
+        return y < -s;
+    }
+  }
+  switch (dir) {
+    case 1:
+      return x > w || y > h;
+    case 2:
+      return x < -s || y < -s;
+    case 3:
+      return x < -s || y > h + s;  // down-left alone tests one icon below the bottom
+    default:
+      return x > w || y < -s;
+  }
+}
+
+}  // namespace
+
+void ClearFlyOut(DisplayContext& d, int mode) {
+  const bool diagonal = mode == 3;
+  const Direction* directions = diagonal ? kDiagonal : kStraight;
+  // From pace 11 on the speed would be 0 or backwards and no icon would ever leave.
+  const int pace = std::min<int>(d.settings.icon_Fast, 10);
+  d.SpeedWork = (110 - 10 * pace) / 2.0;
+  for (int i = 1; i <= d.CellCount; ++i) {
+    d.PosX[i] = d.CellX[i];
+    d.PosY[i] = d.CellY[i];
+    d.StepX[i] = 0;
+    d.StepY[i] = 0;
+    d.random.Reseed();
+    d.CellOrder[i] = ChoiceAmong(4, d.random.Draw()) + 1;
+  }
+  int done = 0;
+  for (;;) {
+    for (int i = 1; i <= d.CellCount; ++i) {
+      const Direction& dir = directions[d.CellOrder[i] - 1];
+      d.PosX[i] += dir.x * d.SpeedWork;
+      d.PosY[i] += dir.y * d.SpeedWork;
+      double& flag = dir.flagInStepX ? d.StepX[i] : d.StepY[i];
+      if (flag == 0 && HasLeft(d, diagonal, d.CellOrder[i], d.PosX[i], d.PosY[i])) {
+        flag = 1;
+        ++done;
+      }
+    }
+    FillDisplay(d);
+    DrawSnapshotIcons(d, Rop::SRCPAINT);
+    EndFrame(d);
+    if (done >= d.CellCount) return;
+  }
+}

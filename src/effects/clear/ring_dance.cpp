@@ -1,0 +1,76 @@
+#include "effects/clear/ring_dance.h"
+
+#include <array>
+
+#include "display/display_context.h"
+#include "display/effect_steps.h"
+
+namespace {
+
+// One leg: `length` x SpeedWork frames, each moving by (signX x StepX, signY x StepY).
+struct Leg {
+  int length;
+  double signX, signY;
+};
+
+struct FigureLegs {
+  std::array<Leg, 4> legs;
+  int count;
+};
+
+// Figure 1 runs round a rhombus; 2 and 3 go out, across and back the same way;
+// 4 turns away from the ring, sweeps through it and comes home.
+const std::array<FigureLegs, 4> kFigures = {{
+    {{{{1, +1, -1}, {1, -1, -1}, {1, -1, +1}, {1, +1, +1}}}, 4},
+    {{{{1, -1, -1}, {1, +1, -1}, {1, -1, +1}, {1, +1, +1}}}, 4},
+    {{{{1, -1, +1}, {1, +1, +1}, {1, -1, -1}, {1, +1, -1}}}, 4},
+    {{{{1, -1, -1}, {2, +1, +1}, {1, -1, -1}}}, 3},
+}};
+
+// Each cell's point on the ring, evenly spaced in cell order: cell 1 one
+// CellCount-th of a turn clockwise from straight up, the last cell straight up.
+void PlaceOnRing(DisplayContext& d) {
+  RingDanceState& r = d.effects.ringDance;
+  const double half = d.settings.icon_Size / 2;
+  const double R = (3 * (d.CenterY - half)) / 4;
+  for (int i = 1; i <= d.CellCount; ++i) {
+    const Offset o = MinuteOffset(60.0 * i / d.CellCount, R);
+    r.CircleX[i] = d.CenterX + o.x - half;
+    r.CircleY[i] = d.CenterY + o.y - half;
+  }
+}
+
+void Prepare(DisplayContext& d) {
+  RingDanceState& r = d.effects.ringDance;
+  r.CircleX.assign(d.CellCount + 1, 0.0);
+  r.CircleY.assign(d.CellCount + 1, 0.0);
+  for (int i = 1; i <= d.CellCount; ++i) {
+    d.PosX[i] = d.CellX[i];
+    d.PosY[i] = d.CellY[i];
+  }
+  d.SpeedWork = d.settings.icon_Fast * 10;
+  PlaceOnRing(d);
+  for (int i = 1; i <= d.CellCount; ++i) {
+    d.StepX[i] = StepPerFrame(r.CircleX[i], d.PosX[i], d.SpeedWork);
+    d.StepY[i] = StepPerFrame(r.CircleY[i], d.PosY[i], d.SpeedWork);
+  }
+}
+
+void DanceLeg(DisplayContext& d, const Leg& leg) {
+  for (int f = 1; f <= leg.length * d.SpeedWork; ++f) {
+    MoveCells(d, leg.signX, leg.signY);
+    FillDisplay(d);
+    DrawSnapshotIcons(d, Rop::SRCCOPY);
+    EndFrame(d);
+  }
+}
+
+}  // namespace
+
+void RingDance(DisplayContext& d, int Figure) {
+  Prepare(d);
+  const FigureLegs& figure = kFigures[Figure - 1];
+  for (int k = 0; k < figure.count; ++k) DanceLeg(d, figure.legs[k]);
+  ShowSnapshot(d);
+  EndFrame(d);
+}

@@ -1,0 +1,113 @@
+#include "effects/clear/vortex_dance.h"
+
+#include <algorithm>
+
+#include "display/display_context.h"
+#include "display/effect_steps.h"
+#include "platform/numeric.h"
+#include "platform/random.h"
+
+namespace {
+
+void SetUp(DisplayContext& d) {
+  VortexDanceState& v = d.effects.vortexDance;
+  const double half = d.settings.icon_Size / 2;
+  const std::size_t n = d.CellCount + 1;
+  v.VortexRadius.assign(n, 0);
+  v.VortexAngle.assign(n, 0);
+  v.VortexTargetX.assign(n, 0.0);
+  v.VortexTargetY.assign(n, 0.0);
+  v.VortexParkX.assign(n, 0.0);
+  v.VortexParkY.assign(n, 0.0);
+  std::fill(d.CellOrder.begin(), d.CellOrder.end(), 0);
+  d.SpeedWork = 10 * d.settings.icon_Fast;
+  for (int i = 1; i <= d.CellCount; ++i) {
+    d.PosX[i] = d.CellX[i];
+    d.PosY[i] = d.CellY[i];
+  }
+  for (int i = 1; i <= d.CellCount; ++i) {
+    d.random.Reseed();
+    const float r1 = d.random.Draw();
+    const float r2 = d.random.Draw();
+    v.VortexRadius[i] = static_cast<int>(Int(r1 * (d.CenterX - half))) + 10;
+    v.VortexAngle[i] = ChoiceAmong(60, r2);
+    const Offset o = MinuteOffset(v.VortexAngle[i], v.VortexRadius[i]);
+    v.VortexTargetX[i] = d.CenterX + o.x - half;
+    v.VortexTargetY[i] = d.CenterY + o.y - half;
+  }
+  for (int i = 1; i <= d.CellCount; ++i) {
+    d.StepX[i] = StepPerFrame(v.VortexTargetX[i], d.PosX[i], d.SpeedWork);
+    d.StepY[i] = StepPerFrame(v.VortexTargetY[i], d.PosY[i], d.SpeedWork);
+  }
+}
+
+// SpeedWork frames, every icon moving by its step times `sign`.
+void Glide(DisplayContext& d, double sign) {
+  for (int f = 1; f <= d.SpeedWork; ++f) {
+    MoveCells(d, sign, sign);
+    FillDisplay(d);
+    DrawSnapshotIcons(d, Rop::SRCPAINT);
+    EndFrame(d);
+  }
+}
+
+void Park(DisplayContext& d) {
+  VortexDanceState& v = d.effects.vortexDance;
+  for (int i = 1; i <= d.CellCount; ++i) {
+    v.VortexParkX[i] = d.PosX[i];
+    v.VortexParkY[i] = d.PosY[i];
+  }
+  for (int i = 1; i <= d.CellCount; ++i) d.CellOrder[i] = ChoiceAmong(2, d.random.Draw());
+}
+
+// One spiral frame at step k: every icon at (60 - k) / 60 of its radius.
+void SpiralFrame(DisplayContext& d, int k) {
+  VortexDanceState& v = d.effects.vortexDance;
+  const double half = d.settings.icon_Size / 2;
+  FillDisplay(d);
+  for (int i = 1; i <= d.CellCount; ++i) {
+    const double rho = (v.VortexRadius[i] / 60.0) * (60 - k);
+    const Offset o = MinuteOffset(v.VortexAngle[i], rho);
+    d.PosX[i] = d.CenterX + o.x - half;
+    d.PosY[i] = d.CenterY + o.y - half;
+    DrawIconSquare(d, d.Pic_Copy, d.CellX[i], d.CellY[i], d.PosX[i], d.PosY[i], Rop::SRCPAINT);
+  }
+  EndFrame(d);
+}
+
+// Turns every icon one minute: clockwise for CellOrder 0 when `inward`, the
+// other way round when not.
+void Turn(DisplayContext& d, bool inward) {
+  VortexDanceState& v = d.effects.vortexDance;
+  for (int i = 1; i <= d.CellCount; ++i) {
+    v.VortexAngle[i] += (d.CellOrder[i] == 0) == inward ? 1 : -1;
+  }
+}
+
+void GoHome(DisplayContext& d) {
+  const VortexDanceState& v = d.effects.vortexDance;
+  for (int i = 1; i <= d.CellCount; ++i) {
+    d.PosX[i] = v.VortexParkX[i];
+    d.PosY[i] = v.VortexParkY[i];
+  }
+  Glide(d, -1);
+}
+
+}  // namespace
+
+void VortexDance(DisplayContext& d) {
+  SetUp(d);
+  Glide(d, +1);
+  Park(d);
+  for (int k = 1; k <= 60; ++k) {
+    SpiralFrame(d, k);
+    Turn(d, true);
+  }
+  for (int k = 60; k >= 1; --k) {
+    SpiralFrame(d, k);
+    Turn(d, false);
+  }
+  GoHome(d);
+  ShowSnapshot(d);
+  EndFrame(d);
+}
