@@ -16,8 +16,8 @@
 
 #include "display/display_form.h"
 #include "display/effect_steps.h"
-#include "display/effect_table.h"
 #include "display/shuffle.h"
+#include "effects/clear/weave.h"
 #include "iconlist/icon_list_reader.h"
 #include "iconlist/icon_list_writer.h"
 #include "platform/clock_random.h"
@@ -32,17 +32,17 @@ namespace {
 
 using SteadyTime = std::chrono::steady_clock::time_point;
 
-// Each effect and how it is started: a fill through the real feed, a clear on
-// a full grid. More effects drop in as rows.
+// Each effect and how it is started: a fill through the real feed, a clear
+// procedure called on a full grid. More effects drop in as rows.
 struct EffectCase {
-  const char* name;  // the procedure whose frames are timed (DisplayContext::effect)
-  int fill;          // fill index, or 0
-  int clear;         // clear index, or 0
+  const char* name;                // the procedure whose frames are timed
+  int fill;                        // fill index, or 0
+  void (*clear)(DisplayContext&);  // clear or dance procedure, or null
 };
 
 constexpr EffectCase kEffects[] = {
-    {"FillZoomDrop", 8, 0},
-    {"ClearWeave", 0, 4},
+    {"FillZoomDrop", 8, nullptr},
+    {"ClearWeave", 0, ClearWeave},
 };
 
 struct ScreenSize {
@@ -54,6 +54,8 @@ constexpr ScreenSize kScreens[] = {{1920, 1080}, {3840, 2160}};
 constexpr int kMaxFrames = 120;    // frames timed per case ...
 constexpr double kBudgetMs = 600;  // ... or this much time spent on them
 constexpr int kMinFrames = 5;
+constexpr int kFrameCap = 5000;  // frames of any procedure before a case gives up
+constexpr int kMaxRounds = 50;   // clear runs before a case gives up
 constexpr const char* kLibrary = "C:\\Icons\\bench.dll";
 constexpr int kLibraryIcons = 12;
 
@@ -98,15 +100,20 @@ class FrameTimer {
 
   bool Enough() const {
     return samples_.size() >= kMaxFrames ||
-           (samples_.size() >= kMinFrames && spentMs_ >= kBudgetMs);
+           (samples_.size() >= kMinFrames && spentMs_ >= kBudgetMs) || frames_ >= kFrameCap;
   }
-  double MedianMs() const { return Median(samples_); }
+  // Empty when no frame of the procedure was seen.
+  std::optional<double> MedianMs() const {
+    if (samples_.empty()) return std::nullopt;
+    return Median(samples_);
+  }
   // The next frame starts a new run of frames: nothing between is timed.
   void Pause() { last_.reset(); }
 
  private:
   void OnFrame(const Frame& f) {
     const SteadyTime now = std::chrono::steady_clock::now();
+    ++frames_;
     const bool ours = f.picture == "Display" && rig_.form.Context().effect == effect_;
     if (ours && last_) {
       samples_.push_back(Ms(now - *last_));
@@ -123,6 +130,7 @@ class FrameTimer {
   std::string effect_;
   std::vector<double> samples_;
   double spentMs_ = 0;
+  int frames_ = 0;
   std::optional<SteadyTime> last_;
   bool stopping_ = false;
 };
@@ -141,7 +149,7 @@ void DrawFullGrid(DisplayContext& d, SyntheticIcons& icons) {
   d.Pic_Copy.CopyFrom(d.Pic_Dummy);
 }
 
-double FrameMs(const EffectCase& effect, ScreenSize screen) {
+std::optional<double> FrameMs(const EffectCase& effect, ScreenSize screen) {
   Rig rig(screen.w, screen.h);
   FrameTimer timer(rig, effect.name);
   rig.form.Show();
@@ -152,9 +160,10 @@ double FrameMs(const EffectCase& effect, ScreenSize screen) {
       rig.host.RunUntilNoWindows();
     } else {
       rig.host.StopTimers();
-      while (!timer.Enough()) {
+      d.effect = effect.name;
+      for (int round = 0; round < kMaxRounds && !timer.Enough(); ++round) {
         DrawFullGrid(d, rig.icons);
-        RunClear(d, effect.clear);
+        effect.clear(d);
         timer.Pause();
       }
     }
@@ -215,8 +224,12 @@ int main() {
     const double baseline = MemcpyMs(screen);
     std::printf("ms Memcpy_%dx%d %.3f\n", screen.w, screen.h, baseline);
     for (const EffectCase& effect : kEffects) {
-      const double frame = FrameMs(effect, screen);
-      std::printf("ratio %s_%dx%d %.2f\n", effect.name, screen.w, screen.h, frame / baseline);
+      if (const std::optional<double> frame = FrameMs(effect, screen)) {
+        std::printf("ratio %s_%dx%d %.2f\n", effect.name, screen.w, screen.h, *frame / baseline);
+      } else {
+        std::fprintf(stderr, "no frame of %s was drawn at %dx%d\n", effect.name, screen.w,
+                     screen.h);
+      }
       std::fflush(stdout);
     }
   }

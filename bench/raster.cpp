@@ -79,9 +79,11 @@ void Icons(benchmark::State& state, Screen screen) {
   }
 }
 
-// Keeps the median time of every benchmark, by name, and prints the usual table.
+// Keeps the median time of every benchmark, by name, and prints the usual
+// table without colours, so the ratio lines after it stay plain.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  MedianReporter() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {

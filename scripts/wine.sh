@@ -3,7 +3,10 @@
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
 # pikrim_wine_use PREFIX: points wine at PREFIX (a 32-bit prefix, quiet, no Mono or Gecko prompts).
+# Wine names Linux files and X window titles in the locale's encoding, so the locale is UTF-8,
+# where every Unicode name ("ピクリム.pth", "ピクリム(Main)") has a spelling.
 pikrim_wine_use() {
+  export LC_ALL=C.UTF-8
   export WINEPREFIX=$1
   export WINEARCH=win32
   export WINEDEBUG=${PIKRIM_WINEDEBUG:--all}

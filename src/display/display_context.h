@@ -15,8 +15,8 @@
 #include "startup/settings.h"
 
 struct DisplayContext {
-  DisplayContext(Host& host, Random& random, Settings& settings, Picture& displayBox,
-                 Surface& orgn, Surface& dummy, Surface& copy, Surface& null)
+  DisplayContext(Host& host, Random& random, Settings& settings, Picture& displayBox, Surface& orgn,
+                 Surface& dummy, Surface& copy, Surface& null)
       : host(host),
         random(random),
         settings(settings),

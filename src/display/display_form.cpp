@@ -32,8 +32,8 @@ void DisplayForm::Show() {
   dummy_ = host_.CreateSurface("Pic_Dummy");
   copy_ = host_.CreateSurface("Pic_Copy");
   null_ = host_.CreateSurface("Pic_Null");
-  context_ = std::make_unique<DisplayContext>(host_, random_, settings_, *display_, *orgn_,
-                                              *dummy_, *copy_, *null_);
+  context_ = std::make_unique<DisplayContext>(host_, random_, settings_, *display_, *orgn_, *dummy_,
+                                              *copy_, *null_);
   timer1_ = host_.CreateTimer([this] { Feed(); });
   Load();
   window_->Show();
@@ -43,7 +43,8 @@ void DisplayForm::Show() {
 void DisplayForm::CoverOtherMonitors() {
   for (const Rect& monitor : host_.OtherMonitors()) {
     coverEvents_.push_back(std::make_unique<WatchedAreaEvents>(*this));
-    covers_.push_back(host_.CreateWindow({"", WindowKind::Popup, 0, true}, coverEvents_.back().get()));
+    covers_.push_back(
+        host_.CreateWindow({"", WindowKind::Popup, 0, true}, coverEvents_.back().get()));
     covers_.back()->SetBounds(monitor.left, monitor.top, monitor.Width(), monitor.Height());
     covers_.back()->Show();
   }

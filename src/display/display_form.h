@@ -49,7 +49,7 @@ class DisplayForm : public WindowEvents {
 
   void Load();
   void Feed();
-  void EndDisplay();  // closes the window, then ends the program
+  void EndDisplay();     // closes the window, then ends the program
   bool RunMode() const;  // the command line's second character is "S"
 
   Host& host_;

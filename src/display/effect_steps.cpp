@@ -37,8 +37,8 @@ double StripY(const DisplayContext& d, int k) {
   return d.settings.CellSize * (k - 1) + d.settings.icon_kankaku;
 }
 
-void DrawIconSquare(DisplayContext& d, const Surface& src, double sx, double sy, double x,
-                    double y, Rop rop) {
+void DrawIconSquare(DisplayContext& d, const Surface& src, double sx, double sy, double x, double y,
+                    Rop rop) {
   const int size = RoundHalfEven(d.settings.icon_Size);
   BitBlt(d.Display, RoundHalfEven(x), RoundHalfEven(y), size, size, src, RoundHalfEven(sx),
          RoundHalfEven(sy), rop);
@@ -83,4 +83,9 @@ double MinuteStep(const DisplayContext& d) {
   // From pace 11 on the turn would stand still or run backwards and never end.
   const int pace = d.settings.icon_Fast > 10 ? 10 : d.settings.icon_Fast;
   return static_cast<float>(11 - pace) / 10.0f;
+}
+
+void FillOnDisplay(DisplayContext& d, double x1, double y1, double x2, double y2) {
+  d.Display.FillRect(RoundHalfEven(x1), RoundHalfEven(y1), RoundHalfEven(x2), RoundHalfEven(y2),
+                     d.settings.back_color);
 }

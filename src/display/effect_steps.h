@@ -23,8 +23,8 @@ void StoreIcon(DisplayContext& d, double x, double y);
 double StripY(const DisplayContext& d, int k);
 // Copies an icon_Size square from src at (sx, sy) onto Display at (x, y),
 // every value rounded half to even.
-void DrawIconSquare(DisplayContext& d, const Surface& src, double sx, double sy, double x,
-                    double y, Rop rop);
+void DrawIconSquare(DisplayContext& d, const Surface& src, double sx, double sy, double x, double y,
+                    Rop rop);
 // StretchBlt onto Display with every position and size rounded half to even.
 void DrawOnDisplay(DisplayContext& d, const Surface& src, double sx, double sy, double sw,
                    double sh, double dx, double dy, double dw, double dh, Rop rop);
@@ -49,3 +49,6 @@ void ShowSnapshot(DisplayContext& d);
 // The turn per frame, in clock minutes, of the pace: (11 - icon_Fast) / 10 in
 // single precision, 1.0 at pace 1 down to 0.1 at pace 10; paces above 10 run as 10.
 double MinuteStep(const DisplayContext& d);
+// Fills the rectangle (x1, y1)-(x2, y2) of Display, both corners included,
+// with the screen background, every value rounded half to even.
+void FillOnDisplay(DisplayContext& d, double x1, double y1, double x2, double y2);

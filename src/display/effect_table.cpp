@@ -3,8 +3,11 @@
 #include <array>
 
 #include "display/display_context.h"
+#include "effects/clear/balloon.h"
 #include "effects/clear/corners.h"
 #include "effects/clear/fly_out.h"
+#include "effects/clear/fold.h"
+#include "effects/clear/interlace.h"
 #include "effects/clear/ring_dance.h"
 #include "effects/clear/vortex_dance.h"
 #include "effects/clear/weave.h"
@@ -51,10 +54,10 @@ const std::array<Sequence, 8> kClears = {{
        {"ClearFlyOut(2)", [](DisplayContext& d) { ClearFlyOut(d, 2); }}}},
      2},
     {{{{"ClearWeave", ClearWeave}}}, 1},
-    {{{{"ClearWeave", ClearWeave}}}, 1},
-    {{{{"ClearWeave", ClearWeave}}}, 1},
-    {{{{"ClearWeave", ClearWeave}}}, 1},
-    {{{{"ClearWeave", ClearWeave}}}, 1},
+    {{{{"ClearFold(1)", [](DisplayContext& d) { ClearFold(d, 1); }}}}, 1},
+    {{{{"ClearFold(2)", [](DisplayContext& d) { ClearFold(d, 2); }}}}, 1},
+    {{{{"ClearInterlace", ClearInterlace}}}, 1},
+    {{{{"ClearBalloon", ClearBalloon}}}, 1},
 }};
 
 void Play(DisplayContext& d, const Step& step) {

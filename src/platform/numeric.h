@@ -17,8 +17,10 @@ inline double RoundHalfEvenValue(double x) { return x - std::remainder(x, 1.0); 
 inline int RoundHalfEven(double x) {
   if (std::isnan(x)) return 0;
   const double r = RoundHalfEvenValue(x);
-  if (r >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (r <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  if (r >= static_cast<double>(std::numeric_limits<int>::max()))
+    return std::numeric_limits<int>::max();
+  if (r <= static_cast<double>(std::numeric_limits<int>::min()))
+    return std::numeric_limits<int>::min();
   return static_cast<int>(r);
 }
 

@@ -43,7 +43,8 @@ class DrawObserver {
 
 class Surface {
  public:
-  explicit Surface(std::string name = {}, std::unique_ptr<PixelStore> store = MakeMemoryPixelStore());
+  explicit Surface(std::string name = {},
+                   std::unique_ptr<PixelStore> store = MakeMemoryPixelStore());
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
 
@@ -86,7 +87,8 @@ class Surface {
 // value. A negative w or h counts the rectangle back from its origin
 // (x + w + 1 .. x) without mirroring. src may be dst: overlap behaves as if
 // the source were read first.
-void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy, Rop rop);
+void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
+            Rop rop);
 
 // GDI's StretchBlt, nearest neighbour, in dst's stretch mode (BLACKONWHITE
 // ANDs the pixels it merges, COLORONCOLOR drops them). Negative extents

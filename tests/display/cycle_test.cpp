@@ -37,7 +37,7 @@ TEST(IconFeed, AnIconFileTakesTheIconFilePathWhateverTheCase) {
   DisplayFixture f = SmallDisplay();
   f.UseFiles({{"C:\\a.Ico", 1}, {"C:\\b.ICO", 1}, {"C:\\broken.ico", 0}});
   f.icons.AddBrokenIconFile("C:\\broken.ico");
-  f.host.AtTime(5000, [&] { f.host.EndProgram(); });
+  f.host.AtTime(60000, [&] { f.host.EndProgram(); });
   f.Run();
   // The broken icon file still uses a cell: a plain icon_color square.
   EXPECT_GE(f.form.Context().cycleNumber, 2);

@@ -131,9 +131,6 @@ TEST(ArcSwing, IconsEnterAtTheirEdgePointsAndEndOnTheirCells) {
   const std::vector<Frame>& frames = f.host.Frames().Frames();
   ASSERT_EQ(frames.size(), 32u);
 
-  struct Point {
-    int x, y;
-  };
   // Entry points: right edge (128, 32), bottom edge (64, 128), top edge (0, -32), (64, -32).
   const Point entry[] = {{128, 32}, {64, 128}, {0, -32}, {64, -32}};
   const Point cell[] = {{32, 32}, {64, 0}, {0, 64}, {64, 64}};

@@ -106,7 +106,8 @@ TEST(ColumnTumble, BarTipsFromItsCornerOntoTheEdgeAndLandsUpsideDownInItsColumn)
     }
     // Lying flat, the far icon's centre is where the second quarter's slide begins
     // (corners 0 and 1), or icon_kankaku right of it (corners 2 and 3).
-    const double farCentre = flat[0].dx + s / 2;
+    const int farRow = c.corner % 2 == 0 ? 0 : 3;  // standing on a corner or hanging from it
+    const double farCentre = flat[farRow].dx + s / 2;
     const double slideBase = c.corner < 2 ? H - (k + s / 2) : W - H + s / 2;
     EXPECT_LE(std::abs(farCentre - slideBase - (c.corner < 2 ? 0 : k)), 1) << c.corner;
     EXPECT_EQ(d.effects.columnTumble.TumbleTargetX, targetX);

@@ -12,6 +12,11 @@ namespace {
 // Random values that choose a source (Int(4u) + 1), a corner or an edge (Int(4u)).
 float Quarter(int k) { return k / 4.0f; }
 
+// The set-up's shuffle draws first: zeros keep the cells in their order.
+void QueueShuffle(ScriptedRandom& r, int cells) {
+  for (int i = 0; i < cells; ++i) r.Queue(0.0f);
+}
+
 // A cols x rows grid; 32-pixel icons in cells of 38 unless told otherwise.
 struct FlockGrid {
   FlockGrid(int cols, int rows, int pace = 4, int iconSize = 32, int margin = 3)
@@ -54,6 +59,7 @@ int FramesOfOneFlock(DisplayFixture& f, DisplayContext& d) {
 TEST(Flock, FramesPerFlockBySourceWithEveryDrawWhereItIsDrawn) {
   FlockGrid g(4, 21, 4, 4, 0);
   ScriptedRandom& r = g.f.random;
+  QueueShuffle(r, 84);
   r.Queue({Quarter(0), Quarter(0)});  // set-up: source 1
   for (int i = 0; i < 21; ++i) r.Queue(Quarter(i % 4));
   r.Queue({Quarter(1), Quarter(0)});  // source 2
@@ -74,8 +80,8 @@ TEST(Flock, FramesPerFlockBySourceWithEveryDrawWhereItIsDrawn) {
   }
   EXPECT_EQ(d.PlacedCount, d.CellCount);
   EXPECT_TRUE(r.QueueEmpty());
-  EXPECT_EQ(r.Draws(), 2 + 21 + 2 + 2 + 42 + 1 + 2 + 2);
-  EXPECT_EQ(r.Reseeds(), 1 + 21 + 1 + 1 + 21 + 1 + 1 + 1);
+  EXPECT_EQ(r.Draws(), 84 + 2 + 21 + 2 + 2 + 42 + 1 + 2 + 2);
+  EXPECT_EQ(r.Reseeds(), 84 + 1 + 21 + 1 + 1 + 21 + 1 + 1 + 1);
 }
 
 // On a 4 x 3 grid (152 x 114, icons 32) slot 1 starts where its source says,
@@ -103,6 +109,7 @@ TEST(Flock, EverySourceStartsWhereItSays) {
   for (const auto& c : cases) {
     FlockGrid g(4, 3);
     ScriptedRandom& r = g.f.random;
+    QueueShuffle(r, 12);
     r.Queue({Quarter(c.source - 1), Quarter(c.corner)});
     for (int i = 0; i < 3; ++i) {
       for (float v : c.iconDraws) r.Queue(v);
@@ -148,6 +155,7 @@ TEST(Flock, SourceThreeMeetsOnTheCentreOrARandomPointThenLands) {
   for (const auto& c : cases) {
     FlockGrid g(4, 3, 1);
     ScriptedRandom& r = g.f.random;
+    QueueShuffle(r, 12);
     r.Queue({Quarter(2), 0});
     for (int i = 0; i < 3; ++i) r.Queue({Quarter(i), 0.5f});
     for (float v : c.meeting) r.Queue(v);
@@ -175,6 +183,7 @@ TEST(Flock, SourceThreeMeetsOnTheCentreOrARandomPointThenLands) {
 TEST(Flock, OneRowGridFliesEveryIconAsAFlockOfItsOwn) {
   FlockGrid g(5, 1, 1);
   ScriptedRandom& r = g.f.random;
+  QueueShuffle(r, 5);
   r.Queue({Quarter(0), 0});
   for (int i = 1; i <= 5; ++i) {
     if (i % 2) {
@@ -199,6 +208,7 @@ TEST(Flock, PaceOutsideTheRangeStillEnds) {
   const struct { int pace, frames; } cases[] = {{0, 1}, {-3, 1}, {11, 111}};
   for (const auto& c : cases) {
     FlockGrid g(3, 2, c.pace);
+    QueueShuffle(g.f.random, 6);
     g.f.random.Queue({Quarter(1), 0, Quarter(1), 0, Quarter(1), 0, Quarter(1), 0});
     DisplayContext& d = g.f.Load();
     d.EffectStart = true;

@@ -69,7 +69,8 @@ TEST(FlyOut, LastsUntilTheLastIconIsGoneAndEndsOnThePlainBackground) {
   f.settings.back_color = 0x00102030;
   DisplayContext& d = f.Load();
   FillGrid(f, d);
-  QueueDirections(f, d, 1);  // all to the right: column 0 needs 3 + 35 x 7 > 228
+  // All up (gone within 5 frames) but cell 1, which needs 3 + 35 x 7 > 228 to the right.
+  QueueDirections(f, d, 4, {{1, 1}});
   std::vector<std::vector<Pixel>> frames;
   f.host.Frames().onFrame = [&](const Frame&, const Surface& image) {
     frames.emplace_back(image.Pixels(), image.Pixels() + kW * kH);
@@ -79,9 +80,8 @@ TEST(FlyOut, LastsUntilTheLastIconIsGoneAndEndsOnThePlainBackground) {
   const Pixel back = PixelFromColorRef(0x00102030);
   ASSERT_EQ(frames.size(), 7u);
   EXPECT_TRUE(AllOneColor(frames[6], back));
-  EXPECT_FALSE(AllOneColor(frames[5], back));  // column 0's icons still show at x 213
-  // Frame 1: cell 1 one step to the right, ORed onto the background.
-  EXPECT_EQ(frames[0][(3 + 16) * kW + 3 + 35 + 16], CellColor(1) | back);
+  // Frame 6: cell 1 alone at x 213, ORed onto the background.
+  EXPECT_EQ(frames[5][(3 + 16) * kW + 213 + 10], CellColor(1) | back);
 }
 
 TEST(FlyOut, OnlyTheDownLeftDiagonalTestsTheBottomOneIconFurtherDown) {

@@ -13,11 +13,11 @@ namespace {
 // centre (304, 228), ring radius 3 x (228 - 16) / 4 = 159.
 constexpr int kW = 608, kH = 456;
 
-struct Point {
+struct Spot {
   int x, y;
 };
 
-Point Drawn(const DrawOp* op) { return op ? Point{op->dx, op->dy} : Point{-9999, -9999}; }
+Spot Drawn(const DrawOp* op) { return op ? Spot{op->dx, op->dy} : Spot{-9999, -9999}; }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ TEST(RingDance, EachFigureWalksItsLegsAndEndsOnTheSnapshot) {
   // Where it stands after SpeedWork, 2, 3 and 4 x SpeedWork frames:
   const struct {
     int figure;
-    Point at[4];
+    Spot at[4];
   } cases[] = {
       {1, {{293, -47}, {3, -97}, {-287, -47}, {3, 3}}},
       {2, {{-287, -47}, {3, -97}, {-287, -47}, {3, 3}}},
@@ -62,7 +62,7 @@ TEST(RingDance, EachFigureWalksItsLegsAndEndsOnTheSnapshot) {
     const auto& frames = f.host.Frames().Frames();
     ASSERT_EQ(static_cast<int>(frames.size()), 4 * S + 1) << "figure " << c.figure;
     for (int leg = 0; leg < 4; ++leg) {
-      const Point p = Drawn(OpOfCell(frames[(leg + 1) * S - 1], d, 1));
+      const Spot p = Drawn(OpOfCell(frames[(leg + 1) * S - 1], d, 1));
       EXPECT_EQ(p.x, c.at[leg].x) << "figure " << c.figure << " frame " << (leg + 1) * S;
       EXPECT_EQ(p.y, c.at[leg].y) << "figure " << c.figure << " frame " << (leg + 1) * S;
     }

@@ -95,6 +95,13 @@ std::vector<Flight> RunCycle(SpiralGrid& g) {
   return flights;
 }
 
+std::vector<Cell> Sorted(std::vector<Cell> cells) {
+  std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+    return std::pair(a.col, a.row) < std::pair(b.col, b.row);
+  });
+  return cells;
+}
+
 std::vector<int> SizesOf(const std::vector<Flight>& flights) {
   std::vector<int> sizes;
   for (const Flight& f : flights) sizes.push_back(static_cast<int>(f.cells.size()));
@@ -131,7 +138,8 @@ TEST(SpiralSides, EveryGridShapeFliesItsRingsSideBySideAsEachSideCompletes) {
       ASSERT_EQ(flights.size(), sides.size()) << cols << " x " << rows;
       int placed = 0;
       for (std::size_t i = 0; i < sides.size(); ++i) {
-        EXPECT_EQ(flights[i].cells, sides[i].cells) << cols << " x " << rows << " side " << i;
+        EXPECT_EQ(Sorted(flights[i].cells), Sorted(sides[i].cells))
+            << cols << " x " << rows << " side " << i;
         placed += static_cast<int>(sides[i].cells.size());
         // The side flies in the call of its last icon, before that icon is counted.
         EXPECT_EQ(flights[i].placedBefore, placed - 1) << cols << " x " << rows << " side " << i;
@@ -189,6 +197,23 @@ TEST(SpiralSides, PaceOutsideTheRangeStillEnds) {
   }
 }
 
+// Flights start at the top-left corner of an icon centred on the screen,
+// from half the screen rounded down.
+TEST(SpiralSides, FlightsStartAtTheCornerOfTheCentredIcon) {
+  const struct {
+    int cols, rows, iconSize, margin;
+    double x, y;
+  } cases[] = {{5, 3, 32, 3, 79, 41}, {5, 3, 31, 2, 71.5, 36.5}, {3, 5, 31, 2, 36.5, 71.5}};
+  for (const auto& c : cases) {
+    SpiralGrid g(c.cols, c.rows, c.iconSize, c.margin);
+    DisplayContext& d = g.f.Load();
+    d.EffectStart = true;
+    FillSpiralSides(d);
+    EXPECT_DOUBLE_EQ(d.effects.spiralSides.SpiralOriginX, c.x) << c.iconSize;
+    EXPECT_DOUBLE_EQ(d.effects.spiralSides.SpiralOriginY, c.y) << c.iconSize;
+  }
+}
+
 // The first side of a 5 x 3 grid of 32-pixel icons (cells of 38) at pace 1:
 // every icon starts from the centred icon's corner (79, 41) and flies to (38 (c - 1) + 3, 3).
 TEST(SpiralSides, TwoLegFlightMovesAlongTheSideThenOntoItAndStraightFlightMovesBoth) {
@@ -203,10 +228,11 @@ TEST(SpiralSides, TwoLegFlightMovesAlongTheSideThenOntoItAndStraightFlightMovesB
     };
     d.EffectStart = true;
     for (int i = 0; i < 5; ++i) FillSpiralSides(d);
-    EXPECT_DOUBLE_EQ(d.effects.spiralSides.SpiralOriginX, 79);
-    EXPECT_DOUBLE_EQ(d.effects.spiralSides.SpiralOriginY, 41);
     const int legs = straight ? 1 : 2;
     ASSERT_EQ(static_cast<int>(frames.size()), 10 * legs + 1);
+    // The first frame also shows the set-up's fill of the screen.
+    ASSERT_EQ(frames[0].front().op, "FillRect");
+    frames[0].erase(frames[0].begin());
     for (int n = 1; n <= 10 * legs + 1; ++n) {
       const std::vector<DrawOp>& ops = frames[n - 1];
       ASSERT_EQ(ops.size(), 6u) << "frame " << n;

@@ -23,9 +23,7 @@ void QueueDance(DisplayFixture& f, const DisplayContext& d, float r1, float r2, 
 }  // namespace
 
 TEST(VortexDance, LastsTwiceSpeedWorkAnd121FramesAndEndsOnTheSnapshot) {
-  const struct {
-    int pace, frames;
-  } cases[] = {{4, 201}, {1, 141}, {10, 321}, {0, 121}, {-1, 121}};
+  const struct { int pace, frames; } cases[] = {{4, 201}, {1, 141}, {10, 321}, {0, 121}, {-1, 121}};
   for (const auto& c : cases) {
     DisplayFixture f(kW, kH);
     DisplayContext& d = f.Load();
@@ -86,12 +84,12 @@ TEST(VortexDance, TheSpiralMeetsInTheCentreAndTheGlideEndsInTheCells) {
 }
 
 TEST(VortexDance, TurningSenseZeroGoesClockwiseInAndBackOut) {
-  // Cell 1 on a circle of radius 60 at minute 0. Spiral frame 2 shows it at
-  // minute +-1, radius 58 (dx 6 or -7); the spiral out's frame 2 at minute
-  // 60 -+ 1, radius 59.
+  // Cell 1 on a circle of radius 60 at minute 0. The spiral in's second frame
+  // shows it at minute +-1 (radius 58); the spiral out's last two frames at
+  // minute +-2 (radius 58), then +-1 (radius 59): turning back the other way.
   const struct {
-    int sense, inX, outX;
-  } cases[] = {{0, 98 + 6, 98 - 7}, {1, 98 - 7, 98 + 6}};
+    int sense, inX, outX59, outX60;
+  } cases[] = {{0, 98 + 6, 98 + 12, 98 + 6}, {1, 98 - 7, 98 - 13, 98 - 7}};
   for (const auto& c : cases) {
     DisplayFixture f(kW, kH);
     DisplayContext& d = f.Load();
@@ -101,10 +99,12 @@ TEST(VortexDance, TurningSenseZeroGoesClockwiseInAndBackOut) {
     VortexDance(d);
     const int S = 40;
     const auto& frames = f.host.Frames().Frames();
+    auto xAt = [&](int frame) { return OpOfCell(frames[frame - 1], d, 1)->dx; };
     EXPECT_EQ(d.effects.vortexDance.VortexRadius[1], 60);
     EXPECT_EQ(d.CellOrder[1], c.sense);
-    EXPECT_EQ(OpOfCell(frames[S + 1 - 1], d, 1)->dx, 98) << "sense " << c.sense;
-    EXPECT_EQ(OpOfCell(frames[S + 2 - 1], d, 1)->dx, c.inX) << "sense " << c.sense;
-    EXPECT_EQ(OpOfCell(frames[S + 62 - 1], d, 1)->dx, c.outX) << "sense " << c.sense;
+    EXPECT_EQ(xAt(S + 1), 98) << "sense " << c.sense;
+    EXPECT_EQ(xAt(S + 2), c.inX) << "sense " << c.sense;
+    EXPECT_EQ(xAt(S + 119), c.outX59) << "sense " << c.sense;
+    EXPECT_EQ(xAt(S + 120), c.outX60) << "sense " << c.sense;
   }
 }

@@ -16,8 +16,9 @@ TEST(Numeric, RoundHalfEven) {
   const struct {
     double in;
     int out;
-  } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2},
-               {2.5001, 3}, {241.33, 241}, {-10.5, -10}, {1e300, INT_MAX}, {-1e300, INT_MIN}};
+  } cases[] = {{0.5, 0},      {1.5, 2},     {2.5, 2},         {-0.5, 0},
+               {-1.5, -2},    {-2.5, -2},   {2.4999, 2},      {2.5001, 3},
+               {241.33, 241}, {-10.5, -10}, {1e300, INT_MAX}, {-1e300, INT_MIN}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
   EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
   EXPECT_EQ(RoundHalfEvenValue(99999999999.5), 100000000000.0);
@@ -43,7 +44,7 @@ TEST(Numeric, NumberToTextHasOneBlankBeforeNonNegative) {
   const struct {
     double in;
     const char* out;
-  } cases[] = {{32, " 32"}, {2.5, " 2.5"}, {-1, "-1"}, {0, " 0"}, {-0.0, " 0"},
-               {16711680, " 16711680"}, {-32768, "-32768"}, {0.25, " 0.25"}};
+  } cases[] = {{32, " 32"},  {2.5, " 2.5"},           {-1, "-1"},         {0, " 0"},
+               {-0.0, " 0"}, {16711680, " 16711680"}, {-32768, "-32768"}, {0.25, " 0.25"}};
   for (const auto& c : cases) EXPECT_EQ(NumberToText(c.in), c.out) << c.in;
 }

@@ -93,8 +93,7 @@ TEST(TestHost, FrameLogKeepsOperationsSinceTheLastRefresh) {
 TEST(TestHost, RunawayLoopFailsInsteadOfHanging) {
   TestHost host;
   host.SetPumpBudget(1000);
-  EXPECT_THROW(
-      for (;;) host.PumpEvents(), std::runtime_error);
+  EXPECT_THROW(for (;;) host.PumpEvents(), std::runtime_error);
 }
 
 TEST(TestHost, CursorCountsLikeWindows) {

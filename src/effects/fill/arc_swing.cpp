@@ -8,7 +8,8 @@
 
 namespace {
 
-// Half a circle, in clock minutes.
+// Half a circle, in clock minutes: the swing's frame counter grows by the
+// turn per frame (in double precision) while it stays within this.
 constexpr double kSwingMinutes = 30;
 
 void SetUp(DisplayContext& d) {

@@ -73,7 +73,8 @@ void TumbleFrame(DisplayContext& d, double minute, double px, double py,
 }
 
 // Turns about a fixed pivot by SpeedWork2 minutes a frame, drawing every
-// minute that has not passed the last one.
+// minute that has not passed the last one. The minute accumulates in double
+// precision, which gives every corner the same number of frames.
 void FirstQuarter(DisplayContext& d, const QuarterTurn& q) {
   const double step = q.toMinute > q.fromMinute ? d.SpeedWork2 : -d.SpeedWork2;
   for (double m = q.fromMinute; step > 0 ? m <= q.toMinute : m >= q.toMinute; m += step) {

@@ -45,12 +45,9 @@ struct StretchAxis {
   Span dstVisible, srcVisible;
 };
 
-// a * b / c truncated towards zero, as C computes it; |a * b| < 2^63.
-inline std::int64_t MulDiv(std::int64_t a, std::int64_t b, std::int64_t c) { return a * b / c; }
-
 // Clips one axis of a stretch as Wine's GDI does: both sides are cut to
 // their surfaces, each side is then trimmed to what the other can reach
-// (with a pixel to spare; the walk below is exact), and a mirrored source
+// (with a pixel to spare; CollectRuns walks exactly), and a mirrored source
 // that sticks out of its surface moves the destination origin instead of
 // flipping into the gap. A one-pixel destination takes one source pixel
 // less. False when nothing is visible.
@@ -61,10 +58,11 @@ inline bool ClipStretchAxis(std::int64_t dstOrigin, std::int64_t dstExtent, int 
   Span src = Intersect(Covered(srcOrigin, srcExtent), {0, srcSize});
   if (dst.Empty() || src.Empty()) return false;
 
-  // The visible source, in destination steps.
+  // The visible source, in destination steps. The offsets stay within an
+  // extent (plus two) of the origin, so the products fit in 64 bits.
   const std::int64_t srcBack = srcExtent < 0 ? 1 : 0;
-  std::int64_t lo = MulDiv(src.begin - srcOrigin - srcBack, dstExtent, srcExtent);
-  std::int64_t hi = MulDiv(src.end - srcOrigin - srcBack, dstExtent, srcExtent);
+  std::int64_t lo = (src.begin - srcOrigin - srcBack) * dstExtent / srcExtent;
+  std::int64_t hi = (src.end - srcOrigin - srcBack) * dstExtent / srcExtent;
   if (lo > hi) std::swap(lo, hi);
   if (srcExtent < 0 && dstExtent > 0 &&
       (srcOrigin + srcExtent + 1 < src.begin || srcOrigin > src.end)) {
@@ -78,8 +76,8 @@ inline bool ClipStretchAxis(std::int64_t dstOrigin, std::int64_t dstExtent, int 
 
   // The visible destination, in source pixels.
   const std::int64_t dstBack = dstExtent < 0 ? 1 : 0;
-  lo = srcOrigin + MulDiv(dst.begin - dstOrigin - dstBack, srcExtent, dstExtent);
-  hi = srcOrigin + MulDiv(dst.end - dstOrigin - dstBack, srcExtent, dstExtent);
+  lo = srcOrigin + (dst.begin - dstOrigin - dstBack) * srcExtent / dstExtent;
+  hi = srcOrigin + (dst.end - dstOrigin - dstBack) * srcExtent / dstExtent;
   if (lo > hi) std::swap(lo, hi);
   src = Intersect(src, {lo - 1, hi + 1});
   if (src.Empty()) return false;

@@ -19,10 +19,10 @@ struct DrawOp {
 };
 
 struct Frame {
-  std::string picture;           // name of the refreshed picture box
-  int width = 0, height = 0;     // its size then
-  std::vector<Pixel> pixels;     // filled when copies are kept
-  std::vector<DrawOp> ops;       // filled when operations are kept
+  std::string picture;        // name of the refreshed picture box
+  int width = 0, height = 0;  // its size then
+  std::vector<Pixel> pixels;  // filled when copies are kept
+  std::vector<DrawOp> ops;    // filled when operations are kept
 };
 
 class FrameLog {

@@ -28,6 +28,26 @@ int Win32Host::ScreenWidth() const { return GetSystemMetrics(SM_CXSCREEN); }
 
 int Win32Host::ScreenHeight() const { return GetSystemMetrics(SM_CYSCREEN); }
 
+namespace {
+
+BOOL CALLBACK AddIfNotPrimary(HMONITOR monitor, HDC, LPRECT, LPARAM others) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(monitor, &info) && !(info.dwFlags & MONITORINFOF_PRIMARY)) {
+    const RECT& r = info.rcMonitor;
+    reinterpret_cast<std::vector<Rect>*>(others)->push_back({r.left, r.top, r.right, r.bottom});
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<Rect> Win32Host::OtherMonitors() const {
+  std::vector<Rect> others;
+  EnumDisplayMonitors(nullptr, nullptr, AddIfNotPrimary, reinterpret_cast<LPARAM>(&others));
+  return others;
+}
+
 std::unique_ptr<Window> Win32Host::CreateWindow(const WindowSpec& spec, WindowEvents* events) {
   return std::make_unique<Win32Window>(*this, spec, events);
 }

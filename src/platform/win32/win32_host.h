@@ -24,6 +24,7 @@ class Win32Host final : public Host {
   std::string CommandLine() const override;
   int ScreenWidth() const override;
   int ScreenHeight() const override;
+  std::vector<Rect> OtherMonitors() const override;
 
   std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents* events) override;
   std::unique_ptr<Surface> CreateSurface(const std::string& name) override;

@@ -1,0 +1,68 @@
+#include "effects/clear/fold.h"
+
+#include "display/display_context.h"
+#include "display/effect_steps.h"
+#include "platform/numeric.h"
+
+namespace {
+
+constexpr int kStripW = 12;
+
+// Draws the icon of cell (c, r) cut into strips 0..n, folded by f: towards the
+// cell's left edge, or towards the point 12 x n pixels right of it.
+void DrawFoldedStrip(DisplayContext& d, int c, int r, int s, int n, int g, int f, bool foldsLeft) {
+  const double cell = d.settings.CellSize, size = d.settings.icon_Size;
+  const double x = c * cell + s * (kStripW - f) + (foldsLeft ? 0 : n * f);
+  const int shrink = IntDiv(foldsLeft ? g * f : s * f, 4);
+  DrawOnDisplay(d, d.Pic_Copy, c * cell + kStripW * s, r * cell, kStripW, size, x,
+                r * cell + shrink, kStripW - f, size - 2 * shrink, Rop::SRCCOPY);
+}
+
+// One fold frame of line L: every strip of every icon of the line.
+void DrawFoldedLine(DisplayContext& d, int mode, int L, int n, int f) {
+  int g = n - 1;
+  for (int s = 0; s <= n; ++s) {
+    if (mode == 1) {
+      for (int c = 0; c < d.ColCount; ++c) DrawFoldedStrip(d, c, L, s, n, g, f, L % 2 == 0);
+    } else {
+      for (int r = 0; r < d.RowCount; ++r) DrawFoldedStrip(d, L, r, s, n, g, f, r % 2 == 0);
+    }
+    --g;
+  }
+}
+
+// Blanks the finished lines and line L.
+void BlankLinesTo(DisplayContext& d, int mode, int L) {
+  const double edge = (L + 1) * d.settings.CellSize;
+  if (mode == 1) {
+    FillOnDisplay(d, 0, 0, d.ScreenW, edge);
+  } else {
+    FillOnDisplay(d, 0, 0, edge, d.ScreenH);
+  }
+}
+
+}  // namespace
+
+void ClearFold(DisplayContext& d, int mode) {
+  // From pace 12 on the step would be negative and a line would never finish.
+  const int pace = d.settings.icon_Fast > 10 ? 10 : d.settings.icon_Fast;
+  d.SpeedWork = IntDiv(10 - pace, 2);
+  if (d.SpeedWork == 0) d.SpeedWork = 1;
+  const int step = RoundHalfEven(d.SpeedWork);
+  const int n = IntDiv(d.settings.icon_Size, 12);
+  const int lines = mode == 1 ? d.RowCount : d.ColCount;
+  int L = 0, f = 0;
+  ShowSnapshot(d);
+  for (;;) {
+    BlankLinesTo(d, mode, L);
+    f += step;
+    if (f >= 1 && f <= kStripW) {
+      DrawFoldedLine(d, mode, L, n, f);
+    } else {
+      ++L;
+      f = 0;
+      if (L == lines) return;
+    }
+    EndFrame(d);
+  }
+}

@@ -1,0 +1,42 @@
+#include "platform/win32/win32_icon_source.h"
+
+#include <shellapi.h>
+
+#include "platform/win32/dib_pixel_store.h"
+#include "platform/win32/utf.h"
+
+namespace {
+
+// Draws the icon at (0, 0) of the target, masked over what is there, then
+// destroys it.
+bool DrawAndDestroy(HICON icon, Surface& target) {
+  HDC dc = SurfaceDC(target);
+  const bool drawn = dc && DrawIconEx(dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
+  DestroyIcon(icon);
+  if (drawn) ClearAlpha(target);
+  return drawn;
+}
+
+}  // namespace
+
+int Win32IconSource::CountIcons(const std::string& path) {
+  const std::wstring wide = WideFromUtf8(path);
+  const auto count = reinterpret_cast<UINT_PTR>(ExtractIconW(instance_, wide.c_str(), UINT(-1)));
+  return count > 0x7FFFFFFF ? 0 : static_cast<int>(count);
+}
+
+bool Win32IconSource::DrawIcon(const std::string& path, int index, Surface& target) {
+  const std::wstring wide = WideFromUtf8(path);
+  HICON icon = ExtractIconW(instance_, wide.c_str(), static_cast<UINT>(index));
+  // ExtractIcon gives 1 for a file that is not an executable or icon file.
+  if (!icon || reinterpret_cast<UINT_PTR>(icon) == 1) return false;
+  return DrawAndDestroy(icon, target);
+}
+
+bool Win32IconSource::DrawIconFile(const std::string& path, Surface& target) {
+  const std::wstring wide = WideFromUtf8(path);
+  auto* icon =
+      static_cast<HICON>(LoadImageW(nullptr, wide.c_str(), IMAGE_ICON, 32, 32, LR_LOADFROMFILE));
+  if (!icon) return false;
+  return DrawAndDestroy(icon, target);
+}

@@ -1,0 +1,17 @@
+// Icons through the shell's extraction and icon files loaded at 32 x 32,
+// drawn straight into a surface's DIB section.
+#pragma once
+
+#include "platform/icon_source.h"
+#include "platform/win32/windows_api.h"
+
+class Win32IconSource final : public IconSource {
+ public:
+  explicit Win32IconSource(HINSTANCE instance) : instance_(instance) {}
+  int CountIcons(const std::string& path) override;
+  bool DrawIcon(const std::string& path, int index, Surface& target) override;
+  bool DrawIconFile(const std::string& path, Surface& target) override;
+
+ private:
+  HINSTANCE instance_;
+};
