@@ -21,6 +21,7 @@ mkdir -p "$E2E_OUT"
 e2e_tmp=
 e2e_prefix=
 e2e_scr_pid=
+e2e_watcher_pid=
 
 # --- verdicts ---------------------------------------------------------------------------------
 
@@ -89,6 +90,9 @@ e2e_cleanup() {
   if [[ -n $e2e_scr_pid ]]; then
     pikrim_end_process "$e2e_scr_pid"
   fi
+  if [[ -n $e2e_watcher_pid ]]; then
+    pikrim_end_process "$e2e_watcher_pid"
+  fi
   pikrim_xvfb_stop
   if [[ -n $e2e_tmp ]]; then
     rm -rf "$e2e_tmp"
@@ -103,23 +107,31 @@ trap 'exit 130' INT
 
 # e2e_start_scr [ARG...]: starts C:\Pikrim\Pikrim.scr with the arguments, in the background.
 # Its working folder is C:\Pikrim\: Wine has no drive for a Linux folder outside the prefix.
+# A small watcher waits for it and writes its exit code to a file, so the code can be read
+# anywhere, also inside $(...) where `wait` cannot see the process.
 e2e_start_scr() {
-  (cd "$e2e_prefix/drive_c/Pikrim" && exec wine 'C:\Pikrim\Pikrim.scr' "$@") \
-    >>"$E2E_OUT/scr.log" 2>&1 </dev/null &
-  e2e_scr_pid=$!
+  rm -f "$e2e_tmp/scr.pid" "$e2e_tmp/scr.exit"
+  (
+    cd "$e2e_prefix/drive_c/Pikrim" || exit 1
+    wine 'C:\Pikrim\Pikrim.scr' "$@" >>"$E2E_OUT/scr.log" 2>&1 </dev/null &
+    echo $! >"$e2e_tmp/scr.pid"
+    code=0
+    wait $! || code=$?
+    echo "$code" >"$e2e_tmp/scr.exit.part" && mv "$e2e_tmp/scr.exit.part" "$e2e_tmp/scr.exit"
+  ) &
+  e2e_watcher_pid=$!
+  pikrim_wait_until 5 test -s "$e2e_tmp/scr.pid" || e2e_fail "Pikrim.scr did not start"
+  e2e_scr_pid=$(<"$e2e_tmp/scr.pid")
 }
 
 e2e_scr_running() {
-  pikrim_alive "$e2e_scr_pid"
+  [[ ! -e $e2e_tmp/scr.exit ]]
 }
 
 # e2e_wait_exit SECONDS: waits for Pikrim.scr to end; prints its exit code, fails on the deadline.
 e2e_wait_exit() {
-  pikrim_wait_until "$1" pikrim_not_alive "$e2e_scr_pid" || return 1
-  local code=0
-  wait "$e2e_scr_pid" || code=$?
-  e2e_scr_pid=
-  echo "$code"
+  pikrim_wait_until "$1" test -e "$e2e_tmp/scr.exit" || return 1
+  cat "$e2e_tmp/scr.exit"
 }
 
 # --- windows, mouse and keys ------------------------------------------------------------------

@@ -57,6 +57,8 @@ Span UnscaledAxis(std::int64_t dstOrigin, std::int64_t srcOrigin, std::int64_t e
 // whose extents match: a negative extent counts back from the origin and
 // mirrors nothing. Overlap within one surface behaves as if the source were
 // read before anything is written.
+constexpr std::size_t kNarrowWidth = 8;
+
 void BlitUnscaled(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
                   Rop rop) {
   std::int64_t shiftX = 0, shiftY = 0;
@@ -86,6 +88,9 @@ void BlitUnscaled(Surface& dst, int dx, int dy, int w, int h, const Surface& src
     if (rop == Rop::SRCCOPY) {
       if (same) {
         std::memmove(o, i, width * sizeof(Pixel));
+      } else if (width <= kNarrowWidth) {
+        // Strips a few pixels wide (one-pixel columns): a call per row would cost more than the copy.
+        for (std::size_t x = 0; x < width; ++x) o[x] = i[x];
       } else {
         std::memcpy(o, i, width * sizeof(Pixel));
       }
