@@ -4,6 +4,7 @@
 #include "effects/clear/ring_dance.h"
 #include "effects/clear/vortex_dance.h"
 #include "effects/fill/arc_swing.h"
+#include "effects/fill/column_cartwheel.h"
 #include "effects/fill/column_tumble.h"
 #include "effects/fill/flock.h"
 #include "effects/fill/spiral_sides.h"
@@ -16,5 +17,6 @@ struct EffectStates {
   FlockState flock;
   ArcSwingState arcSwing;
   ColumnTumbleState columnTumble;
+  ColumnCartwheelState columnCartwheel;
   ZoomDropState zoomDrop;
 };

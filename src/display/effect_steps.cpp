@@ -58,6 +58,7 @@ Offset MinuteOffset(double minute, double rho) {
 int BoundedPace(const DisplayContext& d) { return std::clamp<int>(d.settings.icon_Fast, 1, 10); }
 
 double StepPerFrame(double from, double to, double frames) {
+  // A pace of 0 gives no frames: nothing moves, and nothing is divided by 0.
   return frames == 0 ? 0 : (from - to) / frames;
 }
 

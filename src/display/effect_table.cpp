@@ -12,6 +12,7 @@
 #include "effects/clear/vortex_dance.h"
 #include "effects/clear/weave.h"
 #include "effects/fill/arc_swing.h"
+#include "effects/fill/column_cartwheel.h"
 #include "effects/fill/column_tumble.h"
 #include "effects/fill/flock.h"
 #include "effects/fill/spiral_sides.h"
@@ -32,7 +33,7 @@ const std::array<Step, 8> kFills = {{
     {"FillColumnTumble", FillColumnTumble},
     {"FillZoomDrop", FillZoomDrop},
     {"FillZoomDrop", FillZoomDrop},
-    {"FillZoomDrop", FillZoomDrop},
+    {"FillColumnCartwheel", FillColumnCartwheel},
     {"FillZoomDrop", FillZoomDrop},
 }};
 

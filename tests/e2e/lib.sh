@@ -21,7 +21,7 @@ mkdir -p "$E2E_OUT"
 e2e_tmp=
 e2e_prefix=
 e2e_scr_pid=
-e2e_watcher_pid=
+e2e_program_pid=
 
 # --- verdicts ---------------------------------------------------------------------------------
 
@@ -87,11 +87,11 @@ e2e_cleanup() {
   if [[ -n $e2e_prefix ]]; then
     pikrim_prefix_stop "$e2e_prefix"
   fi
+  if [[ -n $e2e_program_pid ]] && e2e_scr_running; then
+    pikrim_end_process "$e2e_program_pid"
+  fi
   if [[ -n $e2e_scr_pid ]]; then
     pikrim_end_process "$e2e_scr_pid"
-  fi
-  if [[ -n $e2e_watcher_pid ]]; then
-    pikrim_end_process "$e2e_watcher_pid"
   fi
   pikrim_xvfb_stop
   if [[ -n $e2e_tmp ]]; then
@@ -107,8 +107,8 @@ trap 'exit 130' INT
 
 # e2e_start_scr [ARG...]: starts C:\Pikrim\Pikrim.scr with the arguments, in the background.
 # Its working folder is C:\Pikrim\: Wine has no drive for a Linux folder outside the prefix.
-# A small watcher waits for it and writes its exit code to a file, so the code can be read
-# anywhere, also inside $(...) where `wait` cannot see the process.
+# e2e_scr_pid is a small watcher that waits for the program, writes its exit code to a file
+# (readable anywhere, also inside $(...) where `wait` cannot see the program) and exits with it.
 e2e_start_scr() {
   rm -f "$e2e_tmp/scr.pid" "$e2e_tmp/scr.exit"
   (
@@ -118,10 +118,11 @@ e2e_start_scr() {
     code=0
     wait $! || code=$?
     echo "$code" >"$e2e_tmp/scr.exit.part" && mv "$e2e_tmp/scr.exit.part" "$e2e_tmp/scr.exit"
+    exit "$code"
   ) &
-  e2e_watcher_pid=$!
+  e2e_scr_pid=$!
   pikrim_wait_until 5 test -s "$e2e_tmp/scr.pid" || e2e_fail "Pikrim.scr did not start"
-  e2e_scr_pid=$(<"$e2e_tmp/scr.pid")
+  e2e_program_pid=$(<"$e2e_tmp/scr.pid")
 }
 
 e2e_scr_running() {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "display/effect_table.h"
 #include "effects/full_grid.h"
 #include "effects/scripted_shuffle.h"
 
@@ -149,4 +150,13 @@ TEST(Balloon, IconsOfNoSizeShowOneGrowthFramePerGroup) {
   ASSERT_EQ(d.CellCount, 8);
   ClearBalloon(d);
   EXPECT_EQ(f.host.Frames().Count(), 11);
+}
+
+TEST(Balloon, IsClearSequenceEight) {
+  DisplayFixture f(190, 152);  // 20 cells: three groups of 6 + 10 frames at pace 4
+  DisplayContext& d = f.Load();
+  FillGrid(f, d);
+  RunClear(d, 8);
+  EXPECT_EQ(d.effect, "ClearBalloon");
+  EXPECT_EQ(f.host.Frames().Count(), 48);
 }

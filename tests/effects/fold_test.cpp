@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "display/effect_table.h"
 #include "effects/full_grid.h"
 
 namespace {
@@ -165,5 +166,21 @@ TEST(Fold, ABigIconIsCutIntoFiveStripsReachingIntoTheNextCell) {
     ASSERT_EQ(strips.size(), 5u);
     EXPECT_EQ(strips.back().sx + strips.back().sw - c * 54, 60);
     EXPECT_EQ(strips.back().sh, 48);
+  }
+}
+
+TEST(Fold, ClearSequencesFiveAndSixFoldByRowsAndByColumns) {
+  const struct {
+    int sequence;
+    const char* name;
+    int frames;
+  } cases[] = {{5, "ClearFold(1)", 4 * 5 - 1}, {6, "ClearFold(2)", 6 * 5 - 1}};
+  for (const auto& c : cases) {
+    DisplayFixture f(kW, kH);
+    DisplayContext& d = f.Load();
+    FillGrid(f, d);
+    RunClear(d, c.sequence);
+    EXPECT_EQ(d.effect, c.name);
+    EXPECT_EQ(f.host.Frames().Count(), c.frames) << c.name;
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/display_fixture.h"
+#include "display/effect_table.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(Interlace, ShowsScreenOverPaceFramesTheFirstEqualToTheSnapshot) {
     float toss;
     int frames;
   } cases[] = {{1024, 768, 4, kRows, 247}, {1024, 768, 4, kColumns, 190},
-               {1024, 768, 11, kRows, 89}, {228, 152, 0, kColumns, 152},
+               {228, 152, 11, kRows, 20},  {228, 152, 0, kColumns, 152},
                {228, 152, -5, kRows, 228}, {117, 117, 5, kRows, 23}};
   for (const auto& c : cases) {
     DisplayFixture f(c.w, c.h);
@@ -126,4 +127,13 @@ TEST(Interlace, RowsAndColumnsEachComeUpAboutHalfTheTime) {
   }
   EXPECT_GT(rows, kRuns * 2 / 5);
   EXPECT_LT(rows, kRuns * 3 / 5);
+}
+
+TEST(Interlace, IsClearSequenceSeven) {
+  DisplayFixture f(228, 152);
+  DisplayContext& d = f.Load();
+  f.random.Queue(kColumns);
+  RunClear(d, 7);
+  EXPECT_EQ(d.effect, "ClearInterlace");
+  EXPECT_EQ(f.host.Frames().Count(), 152 / 4);
 }

@@ -18,7 +18,8 @@ void DrawFoldedStrip(DisplayContext& d, int c, int r, int s, int n, int g, int f
                 r * cell + shrink, kStripW - f, size - 2 * shrink, Rop::SRCCOPY);
 }
 
-// One fold frame of line L: every strip of every icon of the line.
+// One fold frame of line L: every strip of every icon of the line. g is the
+// height factor of the left-folding strips: n - 1 for strip 0, one less for each next.
 void DrawFoldedLine(DisplayContext& d, int mode, int L, int n, int f) {
   int g = n - 1;
   for (int s = 0; s <= n; ++s) {
