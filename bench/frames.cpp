@@ -24,6 +24,7 @@
 #include "platform/numeric.h"
 #include "platform/soft/memory_files.h"
 #include "platform/soft/memory_settings_store.h"
+#include "platform/soft/simulated_cd.h"
 #include "platform/soft/synthetic_icons.h"
 #include "platform/soft/test_host.h"
 #include "startup/load_settings.h"
@@ -87,7 +88,8 @@ struct Rig {
   Settings settings;
   MemoryFiles files{"C:\\Pikrim"};
   SyntheticIcons icons;
-  DisplayForm form{host, random, settings, icons, [this] { return OpenIconList(files); }};
+  SimulatedCd cd{host.Clock()};
+  DisplayForm form{host, random, settings, icons, cd, [this] { return OpenIconList(files); }};
 };
 
 // Times the gaps between consecutive refreshes of Display drawn by one

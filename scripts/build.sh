@@ -25,3 +25,15 @@ pikrim_build() {
   (cd "$pikrim_repo" && cmake --preset "$preset" -B "$dir" >/dev/null) &&
     cmake --build "$dir" --parallel "$(pikrim_jobs)" "${targets[@]}"
 }
+
+# pikrim_ctest PRESET: runs the tests of a built preset. A test preset always tests the preset's
+# own build folder, so a build moved by PIKRIM_BUILD_ROOT gets the preset's options by hand.
+pikrim_ctest() {
+  local preset=$1
+  if [[ -z ${PIKRIM_BUILD_ROOT:-} ]]; then
+    (cd "$pikrim_repo" && ctest --preset "$preset" --parallel "$(pikrim_jobs)")
+  else
+    ctest --test-dir "$(pikrim_build_dir "$preset")" --output-on-failure --no-tests=error \
+      --parallel "$(pikrim_jobs)"
+  fi
+}

@@ -13,11 +13,12 @@ constexpr int kRightArrow = 39;
 }  // namespace
 
 DisplayForm::DisplayForm(Host& host, Random& random, Settings& settings, IconSource& icons,
-                         ListOpener openList)
+                         Mci& mci, ListOpener openList)
     : host_(host),
       random_(random),
       settings_(settings),
       icons_(icons),
+      mci_(mci),
       openList_(std::move(openList)) {}
 
 DisplayForm::~DisplayForm() = default;
@@ -35,6 +36,8 @@ void DisplayForm::Show() {
   context_ = std::make_unique<DisplayContext>(host_, random_, settings_, *display_, *orgn_, *dummy_,
                                               *copy_, *null_);
   timer1_ = host_.CreateTimer([this] { Feed(); });
+  timer2_ = host_.CreateTimer([this] { cd_->Tick(); });
+  cd_ = std::make_unique<CdMonitor>(mci_, settings_, *timer2_);
   Load();
   window_->Show();
   CoverOtherMonitors();
@@ -61,6 +64,7 @@ void DisplayForm::Load() {
   d.Display.SetStretchMode(StretchMode::COLORONCOLOR);
   d.CycleStart = true;
   d.EffectSlot = 8;
+  cd_->Open();
   timer1_->SetInterval(100);
   timer1_->SetEnabled(true);
 }
@@ -80,7 +84,8 @@ void DisplayForm::OnMouseDown(MouseButton, int, int) { EndDisplay(); }
 
 void DisplayForm::OnKeyDown(int virtualKey) {
   if (settings_.BGM != 1) return;
-  if (virtualKey == kLeftArrow || virtualKey == kRightArrow) return;
+  if (virtualKey == kRightArrow) return cd_->StepTrack(+1);
+  if (virtualKey == kLeftArrow) return cd_->StepTrack(-1);
   host_.PumpEvents();
   EndDisplay();
 }
@@ -92,6 +97,7 @@ void DisplayForm::OnClose() {
     host_.ShowCursor(true);
     cursorHidden_ = false;
   }
+  cd_->Close();
 }
 
 void DisplayForm::WatchedAreaEvents::OnMouseDown(MouseButton, int, int) { form_.EndDisplay(); }

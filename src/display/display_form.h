@@ -1,5 +1,5 @@
 // The full-screen display Pikrim_D: lays out the grid and the buffers, starts
-// the icon feed, and ends the program on the user's first input.
+// the icon feed and the CD music, and ends the program on the user's first input.
 #pragma once
 
 #include <functional>
@@ -7,16 +7,18 @@
 #include <optional>
 #include <vector>
 
+#include "cdmusic/cd_monitor.h"
 #include "display/display_context.h"
 #include "display/icon_feed.h"
 #include "platform/host.h"
 #include "platform/icon_source.h"
+#include "platform/mci.h"
 
 class DisplayForm : public WindowEvents {
  public:
   using ListOpener = std::function<std::unique_ptr<IconListReader>()>;
 
-  DisplayForm(Host& host, Random& random, Settings& settings, IconSource& icons,
+  DisplayForm(Host& host, Random& random, Settings& settings, IconSource& icons, Mci& mci,
               ListOpener openList);
   ~DisplayForm() override;
 
@@ -56,6 +58,7 @@ class DisplayForm : public WindowEvents {
   Random& random_;
   Settings& settings_;
   IconSource& icons_;
+  Mci& mci_;
   ListOpener openList_;
   WatchedAreaEvents boxEvents_{*this};
   std::unique_ptr<Window> window_;
@@ -65,6 +68,8 @@ class DisplayForm : public WindowEvents {
   std::unique_ptr<Surface> orgn_, dummy_, copy_, null_;
   std::unique_ptr<DisplayContext> context_;
   std::unique_ptr<Timer> timer1_;
+  std::unique_ptr<Timer> timer2_;
+  std::unique_ptr<CdMonitor> cd_;
   std::unique_ptr<IconListReader> list_;
   bool cursorHidden_ = false;
 };

@@ -5,8 +5,10 @@
 #include "effects/clear/vortex_dance.h"
 #include "effects/fill/arc_swing.h"
 #include "effects/fill/column_cartwheel.h"
+#include "effects/fill/column_spin.h"
 #include "effects/fill/column_tumble.h"
 #include "effects/fill/flock.h"
+#include "effects/fill/ring_spiral.h"
 #include "effects/fill/spiral_sides.h"
 #include "effects/fill/zoom_drop.h"
 
@@ -17,6 +19,8 @@ struct EffectStates {
   FlockState flock;
   ArcSwingState arcSwing;
   ColumnTumbleState columnTumble;
+  ColumnSpinState columnSpin;
+  RingSpiralState ringSpiral;
   ColumnCartwheelState columnCartwheel;
   ZoomDropState zoomDrop;
 };

@@ -90,3 +90,26 @@ void FillOnDisplay(DisplayContext& d, double x1, double y1, double x2, double y2
   d.Display.FillRect(RoundHalfEven(x1), RoundHalfEven(y1), RoundHalfEven(x2), RoundHalfEven(y2),
                      d.settings.back_color);
 }
+
+void FlyGroupToCells(DisplayContext& d, const std::vector<double>& stripY,
+                     const std::vector<double>& targetX, const std::vector<double>& targetY) {
+  for (int i = 1; i <= d.RowCount; ++i) {
+    d.StepX[i] = StepPerFrame(targetX[i], d.PosX[i], d.SpeedWork);
+    d.StepY[i] = StepPerFrame(targetY[i], d.PosY[i], d.SpeedWork);
+  }
+  for (int f = 1; f <= d.SpeedWork; ++f) {
+    RestoreDisplay(d);
+    for (int i = 1; i <= d.RowCount; ++i) {
+      d.PosX[i] += d.StepX[i];
+      d.PosY[i] += d.StepY[i];
+      DrawIconSquare(d, d.Pic_Null, 0, stripY[i], d.PosX[i], d.PosY[i], Rop::SRCPAINT);
+    }
+    EndFrame(d);
+  }
+  RestoreDisplay(d);
+  for (int i = 1; i <= d.RowCount; ++i) {
+    DrawIconSquare(d, d.Pic_Null, 0, stripY[i], targetX[i], targetY[i], Rop::SRCCOPY);
+  }
+  CommitDisplay(d);
+  EndFrame(d);
+}

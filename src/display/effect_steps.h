@@ -3,6 +3,8 @@
 // rounded point, commit the screen.
 #pragma once
 
+#include <vector>
+
 #include "platform/surface.h"
 
 struct DisplayContext;
@@ -52,3 +54,9 @@ double MinuteStep(const DisplayContext& d);
 // Fills the rectangle (x1, y1)-(x2, y2) of Display, both corners included,
 // with the screen background, every value rounded half to even.
 void FillOnDisplay(DisplayContext& d, double x1, double y1, double x2, double y2);
+// The fly-out of a collected group: slots 1..RowCount of the holding strip
+// (y stripY[i]) fly from PosX, PosY straight to targetX, targetY in SpeedWork
+// frames, ORed over the picture; a last frame sets them down opaque and
+// commits the screen.
+void FlyGroupToCells(DisplayContext& d, const std::vector<double>& stripY,
+                     const std::vector<double>& targetX, const std::vector<double>& targetY);

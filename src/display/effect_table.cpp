@@ -13,8 +13,10 @@
 #include "effects/clear/weave.h"
 #include "effects/fill/arc_swing.h"
 #include "effects/fill/column_cartwheel.h"
+#include "effects/fill/column_spin.h"
 #include "effects/fill/column_tumble.h"
 #include "effects/fill/flock.h"
+#include "effects/fill/ring_spiral.h"
 #include "effects/fill/spiral_sides.h"
 #include "effects/fill/zoom_drop.h"
 
@@ -31,8 +33,8 @@ const std::array<Step, 8> kFills = {{
     {"FillFlock", FillFlock},
     {"FillArcSwing", FillArcSwing},
     {"FillColumnTumble", FillColumnTumble},
-    {"FillZoomDrop", FillZoomDrop},
-    {"FillZoomDrop", FillZoomDrop},
+    {"FillColumnSpin", FillColumnSpin},
+    {"FillRingSpiral", FillRingSpiral},
     {"FillColumnCartwheel", FillColumnCartwheel},
     {"FillZoomDrop", FillZoomDrop},
 }};

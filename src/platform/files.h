@@ -9,6 +9,51 @@
 #include <string>
 #include <string_view>
 
+// The attribute bits of a directory entry, as Windows numbers them.
+namespace FileAttribute {
+inline constexpr std::uint32_t ReadOnly = 0x1;
+inline constexpr std::uint32_t Hidden = 0x2;
+inline constexpr std::uint32_t System = 0x4;
+inline constexpr std::uint32_t Directory = 0x10;
+inline constexpr std::uint32_t Archive = 0x20;
+inline constexpr std::uint32_t ReparsePoint = 0x400;
+}  // namespace FileAttribute
+
+// A drive's type, numbered as GetDriveType gives it.
+enum class DriveType {
+  Unknown = 0,
+  NoRootDir = 1,
+  Removable = 2,
+  Fixed = 3,
+  Remote = 4,
+  CdRom = 5,
+  RamDisk = 6,
+};
+
+struct FolderEntry {
+  std::string name;  // the entry's own name, "." and ".." included where the system gives them
+  std::uint32_t attributes = 0;
+};
+
+// One pass over a folder's entries, in the order the system gives them.
+class FolderListing {
+ public:
+  enum class Step { Entry, End, Failed };
+  virtual ~FolderListing() = default;
+  // Fills entry with the next one; End after the last, Failed when the
+  // listing broke off (the entries before it stand).
+  virtual Step Next(FolderEntry& entry) = 0;
+};
+
+// Whether a drive's root has answered a listing started on another thread,
+// so a drive that does not answer never holds up the caller.
+class DriveProbe {
+ public:
+  virtual ~DriveProbe() = default;
+  // True once the root has answered, whatever it answered.
+  virtual bool Answered() = 0;
+};
+
 // An open file, read and written at byte offsets. Closed when destroyed.
 class RandomAccessFile {
  public:
@@ -19,6 +64,10 @@ class RandomAccessFile {
   virtual std::optional<std::string> ReadAt(std::uint64_t offset, std::size_t size) = 0;
   // Writes the bytes at `offset`, growing the file as needed; false on failure.
   virtual bool WriteAt(std::uint64_t offset, std::string_view bytes) = 0;
+  // Cuts or extends the file to `length` bytes; false on failure.
+  virtual bool SetLength(std::uint64_t length) = 0;
+  // Puts what was written on the disk itself; false on failure.
+  virtual bool Flush() = 0;
 };
 
 class Files {
@@ -41,6 +90,18 @@ class Files {
   virtual bool Delete(const std::string& path) = 0;
   // Creates a folder; true also when it exists already.
   virtual bool CreateFolder(const std::string& path) = 0;
+  // Moves the file `from` to `to`, replacing a file there; false when both stay as they were.
+  virtual bool Replace(const std::string& from, const std::string& to) = 0;
+
+  // The system's drive list: the root of every drive (such as "C:\"), each
+  // ended by a NUL character, in the system's order; at most 250 characters.
+  virtual std::string DriveList() = 0;
+  virtual DriveType TypeOfDrive(const std::string& root) = 0;
+  // The entries of a folder (its path ends in "\"), hidden and system ones
+  // included; a folder that cannot be listed gives a listing that fails.
+  virtual std::unique_ptr<FolderListing> ListFolder(const std::string& folder) = 0;
+  // Starts listing a drive's root on another thread and returns at once.
+  virtual std::unique_ptr<DriveProbe> ProbeRoot(const std::string& root) = 0;
 
   // The bytes that stand for a path in a list record: the path in the
   // system's ANSI code page, or another name of the same file that the code

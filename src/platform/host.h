@@ -40,8 +40,9 @@ class WindowEvents {
 };
 
 enum class WindowKind {
-  Popup,   // no border, no caption, not in the task bar (display, preview)
-  Dialog,  // caption and close box, fixed size (scan window, settings dialog)
+  Popup,    // no border, no caption, not in the task bar (display, preview)
+  Dialog,   // caption and close box, fixed size (settings dialog)
+  Sizable,  // an ordinary resizable frame with caption bar (scan window)
 };
 
 struct WindowSpec {
@@ -51,22 +52,77 @@ struct WindowSpec {
   bool topmost = false;
 };
 
-// A visible picture box: a surface shown in a child area of its window.
-class Picture {
+// The font of a control's text.
+struct FontSpec {
+  std::string face;  // UTF-8
+  double points = 9.0;
+  // The Shift-JIS character set. Where the face is missing, the system's own
+  // font for Japanese text stands in.
+  bool shiftJis = false;
+};
+
+// A control shown in a window or inside a picture box; positions are pixels
+// of its container's client area.
+class Control {
  public:
-  virtual ~Picture() = default;
-  virtual Surface& Image() = 0;
-  // Places the box in its window's client area and sizes its image to w x h.
+  virtual ~Control() = default;
   virtual void SetBounds(int x, int y, int w, int h) = 0;
+  virtual Rect Bounds() const = 0;
+  virtual void SetText(const std::string& text) = 0;  // UTF-8
+  virtual const std::string& Text() const = 0;
+  virtual void SetFont(const FontSpec& font) = 0;
+};
+
+struct LabelStyle {
+  bool transparent = true;  // the container shows through around the text
+  ColorRef backColor = 0x00FFFFFF;
+  ColorRef textColor = 0;
+  bool border = false;    // a single sunken border
+  bool wordWrap = true;   // false: one line, cut at the right edge
+  bool autoSize = false;  // its size follows its text (one line)
+};
+
+// A label's caption may reach the screen a moment after SetText when texts
+// follow each other quickly; Text() is always the latest.
+class Label : public Control {};
+
+class Button : public Control {};
+
+class Picture;
+
+// What holds pictures and controls: a window's client area or a picture box.
+// A control made later lies over those made before it.
+class Container {
+ public:
+  virtual ~Container() = default;
+  // A picture box; its events go to `events` (may be null).
+  virtual std::unique_ptr<Picture> CreatePicture(const std::string& name, WindowEvents* events) = 0;
+  virtual std::unique_ptr<Label> CreateLabel(const std::string& name, const LabelStyle& style) = 0;
+  // onClick runs on a click, nested in the event pump.
+  virtual std::unique_ptr<Button> CreateButton(const std::string& name,
+                                               std::function<void()> onClick) = 0;
+};
+
+// A visible picture box: a surface shown in a child area of its container.
+class Picture : public Container {
+ public:
+  virtual Surface& Image() = 0;
+  // A single sunken border inside the box's bounds; the image is what lies within it.
+  virtual void SetBorder(bool border) = 0;
+  // Places the box in its container's client area, w x h with its border, and
+  // sizes its image to the inside.
+  virtual void SetBounds(int x, int y, int w, int h) = 0;
+  virtual Rect Bounds() const = 0;
   // Shows the persistent image on the screen at once.
   virtual void Refresh() = 0;
 };
 
-class Window {
+class Window : public Container {
  public:
-  virtual ~Window() = default;
   virtual void SetBounds(int x, int y, int w, int h) = 0;  // screen pixels
   virtual Rect Bounds() const = 0;
+  // Sizes the window so that its client area is w x h; keeps its top-left corner.
+  virtual void SetClientSize(int w, int h) = 0;
   virtual void Show() = 0;
   // Shows the window and returns once it has closed; its events run meanwhile.
   virtual void ShowModal() = 0;
@@ -76,8 +132,6 @@ class Window {
   virtual NativeHandle Handle() const = 0;
   // Makes the window a child of another program's window (WS_CHILD, SetParent).
   virtual void MakeChildOf(NativeHandle parent) = 0;
-  // A picture box on this window; its events go to `events` (may be null).
-  virtual std::unique_ptr<Picture> CreatePicture(const std::string& name, WindowEvents* events) = 0;
 };
 
 class Timer {
@@ -105,6 +159,8 @@ class Host {
   virtual int ScreenHeight() const = 0;
   // The rectangles of every other monitor, in screen pixels.
   virtual std::vector<Rect> OtherMonitors() const { return {}; }
+  // Pixels per inch of the screen: layouts given at 96 scale by Dpi() / 96.
+  virtual int Dpi() const { return 96; }
 
   virtual std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents* events) = 0;
   // An off-screen surface that the system's drawing calls can also draw into.
@@ -114,6 +170,10 @@ class Host {
   // Whether a top-level window with exactly this caption exists, whatever its class.
   virtual bool WindowWithCaptionExists(const std::string& caption) = 0;
   virtual std::optional<Rect> WindowRect(NativeHandle window) = 0;
+
+  // The system's caption animation between two screen rectangles (none where
+  // the system has it switched off).
+  virtual void AnimateCaption(NativeHandle window, Rect from, Rect to) = 0;
 
   virtual void ShowCursor(bool show) = 0;
   virtual std::optional<Point> CursorPos() = 0;

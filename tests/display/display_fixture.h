@@ -1,5 +1,6 @@
 // A display on the test host: settings from an empty store (the start-up
-// defaults), a memory icon list of synthetic icon files, a scripted random.
+// defaults), a memory icon list of synthetic icon files, a scripted random,
+// a simulated CD drive.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "platform/soft/memory_files.h"
 #include "platform/soft/memory_settings_store.h"
 #include "platform/soft/scripted_random.h"
+#include "platform/soft/simulated_cd.h"
 #include "platform/soft/synthetic_icons.h"
 #include "platform/soft/test_host.h"
 #include "startup/load_settings.h"
@@ -64,7 +66,8 @@ class DisplayFixture {
   ScriptedRandom random{99};
   MemoryFiles files{"C:\\Pikrim"};
   SyntheticIcons icons;
-  DisplayForm form{host, random, settings, icons, [this] { return OpenIconList(files); }};
+  SimulatedCd cd{host.Clock()};  // a drive with no disc until a test inserts one
+  DisplayForm form{host, random, settings, icons, cd, [this] { return OpenIconList(files); }};
 };
 
 // Runs `body` and reports whether the program ended inside it.

@@ -132,15 +132,15 @@ TEST(ColumnCartwheel, ColumnStartsUprightAtAnEdgeColumnTurnsOnceAndStandsUpright
                  "middle row " + std::to_string(r));
       expectNear(last[r], tx, cell * r + k, "last row " + std::to_string(r));
     }
-    // A quarter of the turn in, the far icon lies level with the pivot: to its right
-    // when the column turns clockwise (modes 0 and 3).
+    // A quarter of the turn in, the far icon lies level with the pivot on the side the
+    // column travels to: right from the first column, left from the last.
     const std::vector<DrawOp> quarter = RowOps(d, frames[15]);
-    const double side = (c.mode == 0 || c.mode == 3 ? 1 : -1) * 3 * cell;
+    const double side = (c.mode < 2 ? 1 : -1) * 3 * cell;
     EXPECT_LE(std::abs(quarter[far].dx - quarter[c.pivot].dx - side), 1) << which;
     EXPECT_LE(std::abs(quarter[far].dy - quarter[c.pivot].dy), 1) << which;
     // The final frame sets the whole strip column down opaque at the column's x.
     const Frame& placed = frames[61];
-    ASSERT_EQ(placed.ops.size(), 3u) << which;  // restore, strip column, commit
+    ASSERT_EQ(placed.ops.size(), 2u) << which;  // the restore, then the strip column
     const DrawOp& strip = placed.ops[1];
     EXPECT_EQ(strip.src, d.Pic_Null.Name());
     EXPECT_EQ(strip.rop, Rop::SRCCOPY);
@@ -180,9 +180,8 @@ TEST(ColumnCartwheel, ColumnBoundForColumnTenOnALargeGridEndsWithItsPivotOverIt)
 }
 
 TEST(ColumnCartwheel, OneRowGridSlidesEveryIconStraightToItsPlace) {
-  DisplayFixture f(228, 38);  // 6 x 1 cells
   for (int mode = 0; mode < 4; ++mode) {
-    DisplayFixture f(228, 38);
+    DisplayFixture f(228, 38);  // 6 x 1 cells
     DisplayContext& d = StartWithColumn(f, {4, 1, 2, 3, 5, 6}, mode);
     ASSERT_EQ(d.RowCount, 1);
     ASSERT_EQ(FramesOfOneColumn(f, d), 62);

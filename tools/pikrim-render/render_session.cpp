@@ -14,6 +14,7 @@
 #include "platform/soft/memory_files.h"
 #include "platform/soft/memory_settings_store.h"
 #include "platform/soft/png_writer.h"
+#include "platform/soft/simulated_cd.h"
 #include "platform/soft/synthetic_icons.h"
 #include "platform/soft/test_host.h"
 #include "startup/load_settings.h"
@@ -176,8 +177,10 @@ class RenderSession {
   ClockRandom random_{clock_};
   MemoryFiles files_{"C:\\Pikrim"};
   SyntheticIcons icons_;
+  SimulatedCd cd_{host_.Clock()};  // no disc: the music switches itself off
   Settings settings_;
-  DisplayForm form_{host_, random_, settings_, icons_, [this] { return OpenIconList(files_); }};
+  DisplayForm form_{host_, random_, settings_, icons_, cd_,
+                    [this] { return OpenIconList(files_); }};
   CycleSummary cycle_;
   int frameNumber_ = 0;
   bool stopping_ = false;

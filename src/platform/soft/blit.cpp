@@ -89,7 +89,8 @@ void BlitUnscaled(Surface& dst, int dx, int dy, int w, int h, const Surface& src
       if (same) {
         std::memmove(o, i, width * sizeof(Pixel));
       } else if (width <= kNarrowWidth) {
-        // Strips a few pixels wide (one-pixel columns): a call per row would cost more than the copy.
+        // Strips a few pixels wide (one-pixel columns): a call per row would cost more than the
+        // copy.
         for (std::size_t x = 0; x < width; ++x) o[x] = i[x];
       } else {
         std::memcpy(o, i, width * sizeof(Pixel));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -60,6 +59,14 @@ void SimulatedCd::Pause() {
   if (state_ == State::Playing) state_ = State::Paused;
 }
 
+void SimulatedCd::FailCommand(const std::string& command, std::int32_t code) {
+  if (code == 0) {
+    failing_.erase(command);
+  } else {
+    failing_[command] = code;
+  }
+}
+
 std::vector<std::string> SimulatedCd::TakeCommands() {
   std::vector<std::string> recent(commands_.begin() + static_cast<std::ptrdiff_t>(taken_),
                                   commands_.end());
@@ -91,6 +98,8 @@ std::int32_t SimulatedCd::SendString(const std::string& command, std::string* re
                                      std::size_t replyChars) {
   commands_.push_back(command);
   Advance();
+  if (const auto failing = failing_.find(command); failing != failing_.end())
+    return failing->second;
   std::string text;
   const std::int32_t code = Run(Words(command), text);
   if (code != 0) return code;
@@ -233,8 +242,7 @@ std::optional<std::string> SimulatedCd::GetErrorString(std::int32_t code, std::s
   static const std::map<std::int32_t, std::string> texts = {
       {MciErrUnrecognizedKeyword, "The driver cannot recognize the specified command parameter."},
       {MciErrUnrecognizedCommand, "The driver cannot recognize the specified command."},
-      {MciErrInvalidDeviceName,
-       "The specified device is not open or is not recognized by MCI."},
+      {MciErrInvalidDeviceName, "The specified device is not open or is not recognized by MCI."},
       {MciErrDeviceOpen, "The device name is already being used as an alias by this application."},
       {MciErrParamOverflow, "The output string was too large to fit in the return buffer."},
       {MciErrBadInteger, "The specified integer is invalid for this command."},

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class SimulatedCd : public Mci {
   void InsertDisc(int tracks, std::uint64_t trackMs);
   // Pauses play, as the drive's own button would.
   void Pause();
+  // From now on the command (exactly this text) fails with `code`; 0 lets it work again.
+  void FailCommand(const std::string& command, std::int32_t code);
 
   // Mci
   std::int32_t SendString(const std::string& command, std::string* reply,
@@ -60,6 +63,7 @@ class SimulatedCd : public Mci {
 
   Clock& clock_;
   std::vector<std::string> commands_;
+  std::map<std::string, std::int32_t> failing_;
   std::size_t taken_ = 0;
   bool open_ = false;
   bool tmsf_ = false;  // time format tmsf; msf (the device's default) otherwise

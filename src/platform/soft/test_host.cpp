@@ -35,21 +35,42 @@ TestWindow::TestWindow(TestHost& host, const WindowSpec& spec, WindowEvents* eve
 
 TestWindow::~TestWindow() { std::erase(host_.windows_, this); }
 
+void TestWindow::SetClientSize(int w, int h) {
+  const bool framed = spec_.kind != WindowKind::Popup;
+  bounds_.right = bounds_.left + w + (framed ? kFrameWidth : 0);
+  bounds_.bottom = bounds_.top + h + (framed ? kFrameHeight : 0);
+}
+
 void TestWindow::ShowModal() {
   shown_ = true;
   wasModal_ = true;
   host_.ServeUntil([this] { return !open_; });
 }
 
+// The window is gone after its close handler, also when the handler ends the program.
 void TestWindow::Close() {
   if (!open_ || closing_) return;
   closing_ = true;
-  if (events_) events_->OnClose();
+  try {
+    if (events_) events_->OnClose();
+  } catch (...) {
+    open_ = false;
+    throw;
+  }
   open_ = false;
 }
 
 std::unique_ptr<Picture> TestWindow::CreatePicture(const std::string& name, WindowEvents* events) {
   return std::make_unique<TestPicture>(host_, name, events);
+}
+
+std::unique_ptr<Label> TestWindow::CreateLabel(const std::string& name, const LabelStyle& style) {
+  return std::make_unique<TestLabel>(host_, name, style);
+}
+
+std::unique_ptr<Button> TestWindow::CreateButton(const std::string& name,
+                                                 std::function<void()> onClick) {
+  return std::make_unique<TestButton>(host_, name, std::move(onClick));
 }
 
 TestPicture::TestPicture(TestHost& host, const std::string& name, WindowEvents* events)
@@ -62,8 +83,36 @@ TestPicture::~TestPicture() { host_.pictures_.erase(this); }
 
 void TestPicture::SetBounds(int x, int y, int w, int h) {
   bounds_ = {x, y, x + w, y + h};
-  image_.Resize(w, h);
+  const int inset = border_ ? 2 * kBorder : 0;
+  image_.Resize(w - inset, h - inset);
 }
+
+std::unique_ptr<Picture> TestPicture::CreatePicture(const std::string& name, WindowEvents* events) {
+  return std::make_unique<TestPicture>(host_, name, events);
+}
+
+std::unique_ptr<Label> TestPicture::CreateLabel(const std::string& name, const LabelStyle& style) {
+  return std::make_unique<TestLabel>(host_, name, style);
+}
+
+std::unique_ptr<Button> TestPicture::CreateButton(const std::string& name,
+                                                  std::function<void()> onClick) {
+  return std::make_unique<TestButton>(host_, name, std::move(onClick));
+}
+
+TestLabel::TestLabel(TestHost& host, const std::string& name, const LabelStyle& style)
+    : TestControl(name), host_(host), style_(style) {
+  host_.labels_.insert(this);
+}
+
+TestLabel::~TestLabel() { host_.labels_.erase(this); }
+
+TestButton::TestButton(TestHost& host, const std::string& name, std::function<void()> onClick)
+    : TestControl(name), host_(host), onClick_(std::move(onClick)) {
+  host_.buttons_.insert(this);
+}
+
+TestButton::~TestButton() { host_.buttons_.erase(this); }
 
 void TestPicture::Refresh() {
   std::vector<DrawOp> ops = recorder_.Take();
@@ -213,6 +262,20 @@ TestWindow* TestHost::FindWindow(const std::string& caption) const {
 TestPicture* TestHost::FindPicture(const std::string& name) const {
   for (TestPicture* p : pictures_) {
     if (p->Image().Name() == name) return p;
+  }
+  return nullptr;
+}
+
+TestLabel* TestHost::FindLabel(const std::string& name) const {
+  for (TestLabel* l : labels_) {
+    if (l->Name() == name) return l;
+  }
+  return nullptr;
+}
+
+TestButton* TestHost::FindButton(const std::string& name) const {
+  for (TestButton* b : buttons_) {
+    if (b->Name() == name) return b;
   }
   return nullptr;
 }

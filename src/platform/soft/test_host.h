@@ -19,10 +19,14 @@ class TestHost;
 
 class TestWindow : public Window {
  public:
+  // The frame a test window adds around its client area (not for popups).
+  static constexpr int kFrameWidth = 8, kFrameHeight = 27;
+
   TestWindow(TestHost& host, const WindowSpec& spec, WindowEvents* events, NativeHandle handle);
   ~TestWindow() override;
   void SetBounds(int x, int y, int w, int h) override { bounds_ = {x, y, x + w, y + h}; }
   Rect Bounds() const override { return bounds_; }
+  void SetClientSize(int w, int h) override;
   void Show() override { shown_ = true; }
   void ShowModal() override;
   void Close() override;
@@ -30,6 +34,12 @@ class TestWindow : public Window {
   NativeHandle Handle() const override { return handle_; }
   void MakeChildOf(NativeHandle parent) override { parent_ = parent; }
   std::unique_ptr<Picture> CreatePicture(const std::string& name, WindowEvents* events) override;
+  std::unique_ptr<Label> CreateLabel(const std::string& name, const LabelStyle& style) override;
+  std::unique_ptr<Button> CreateButton(const std::string& name,
+                                       std::function<void()> onClick) override;
+
+  // The user closes the window by its frame (WM_CLOSE).
+  void PressCloseBox() { Close(); }
 
   const WindowSpec& Spec() const { return spec_; }
   WindowEvents* Events() const { return events_; }
@@ -49,13 +59,22 @@ class TestWindow : public Window {
 
 class TestPicture : public Picture {
  public:
+  static constexpr int kBorder = 2;  // each side
+
   TestPicture(TestHost& host, const std::string& name, WindowEvents* events);
   ~TestPicture() override;
   Surface& Image() override { return image_; }
+  void SetBorder(bool border) override { border_ = border; }
   void SetBounds(int x, int y, int w, int h) override;
+  Rect Bounds() const override { return bounds_; }
   void Refresh() override;
-  Rect Bounds() const { return bounds_; }
+  std::unique_ptr<Picture> CreatePicture(const std::string& name, WindowEvents* events) override;
+  std::unique_ptr<Label> CreateLabel(const std::string& name, const LabelStyle& style) override;
+  std::unique_ptr<Button> CreateButton(const std::string& name,
+                                       std::function<void()> onClick) override;
+
   WindowEvents* Events() const { return events_; }
+  bool HasBorder() const { return border_; }
 
  private:
   TestHost& host_;
@@ -63,6 +82,63 @@ class TestPicture : public Picture {
   WindowEvents* events_;
   OpRecorder recorder_;
   Rect bounds_;
+  bool border_ = false;
+};
+
+// A control as a record of what it was told.
+template <typename Base>
+class TestControl : public Base {
+ public:
+  explicit TestControl(std::string name) : name_(std::move(name)) {}
+  void SetBounds(int x, int y, int w, int h) override { bounds_ = {x, y, x + w, y + h}; }
+  Rect Bounds() const override { return bounds_; }
+  void SetText(const std::string& text) override {
+    text_ = text;
+    ++textChanges_;
+  }
+  const std::string& Text() const override { return text_; }
+  void SetFont(const FontSpec& font) override { font_ = font; }
+
+  const std::string& Name() const { return name_; }
+  const FontSpec& Font() const { return font_; }
+  int TextChanges() const { return textChanges_; }
+
+ private:
+  std::string name_;
+  Rect bounds_;
+  std::string text_;
+  FontSpec font_;
+  int textChanges_ = 0;
+};
+
+class TestLabel : public TestControl<Label> {
+ public:
+  TestLabel(TestHost& host, const std::string& name, const LabelStyle& style);
+  ~TestLabel() override;
+  const LabelStyle& Style() const { return style_; }
+
+ private:
+  TestHost& host_;
+  LabelStyle style_;
+};
+
+class TestButton : public TestControl<Button> {
+ public:
+  TestButton(TestHost& host, const std::string& name, std::function<void()> onClick);
+  ~TestButton() override;
+  // The user clicks the button.
+  void Click() {
+    if (onClick_) onClick_();
+  }
+
+ private:
+  TestHost& host_;
+  std::function<void()> onClick_;
+};
+
+struct CaptionAnimation {
+  NativeHandle window;
+  Rect from, to;
 };
 
 class TestHost : public Host {
@@ -75,11 +151,15 @@ class TestHost : public Host {
   int ScreenWidth() const override { return screenW_; }
   int ScreenHeight() const override { return screenH_; }
   std::vector<Rect> OtherMonitors() const override { return otherMonitors_; }
+  int Dpi() const override { return dpi_; }
   std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents* events) override;
   std::unique_ptr<Surface> CreateSurface(const std::string& name) override;
   std::unique_ptr<Timer> CreateTimer(std::function<void()> onTick) override;
   bool WindowWithCaptionExists(const std::string& caption) override;
   std::optional<Rect> WindowRect(NativeHandle window) override;
+  void AnimateCaption(NativeHandle window, Rect from, Rect to) override {
+    animations_.push_back({window, from, to});
+  }
   void ShowCursor(bool show) override;
   std::optional<Point> CursorPos() override { return cursor_; }
   void PumpEvents() override;
@@ -91,6 +171,7 @@ class TestHost : public Host {
   void SetCommandLine(std::string text) { commandLine_ = std::move(text); }
   void SetCursorPos(std::optional<Point> p) { cursor_ = p; }
   void SetOtherMonitors(std::vector<Rect> rects) { otherMonitors_ = std::move(rects); }
+  void SetDpi(int dpi) { dpi_ = dpi; }
   // A window of another program: found by caption, with a rectangle.
   NativeHandle AddForeignWindow(const std::string& caption, Rect rect = {});
   // Runs the action at the first event pump once `frames` refreshes have been logged.
@@ -114,10 +195,15 @@ class TestHost : public Host {
   std::vector<TestWindow*> OpenWindows() const;
   TestWindow* FindWindow(const std::string& caption) const;
   TestPicture* FindPicture(const std::string& name) const;
+  TestLabel* FindLabel(const std::string& name) const;
+  TestButton* FindButton(const std::string& name) const;
+  const std::vector<CaptionAnimation>& Animations() const { return animations_; }
 
  private:
   friend class TestWindow;
   friend class TestPicture;
+  friend class TestLabel;
+  friend class TestButton;
   friend class TestTimer;
   struct Scheduled {
     int frames;
@@ -148,6 +234,10 @@ class TestHost : public Host {
   int nextTimer_ = 1;
   std::vector<TestWindow*> windows_;
   std::set<TestPicture*> pictures_;
+  std::set<TestLabel*> labels_;
+  std::set<TestButton*> buttons_;
+  std::vector<CaptionAnimation> animations_;
+  int dpi_ = 96;
   std::map<NativeHandle, std::pair<std::string, Rect>> foreign_;
   NativeHandle nextHandle_ = 0x1000;
   std::int64_t pumps_ = 0, pumpBudget_ = 50'000'000;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/win32/controls.h"
 #include "platform/win32/dib_pixel_store.h"
 #include "platform/win32/mouse_message.h"
+#include "platform/win32/win32_host.h"
 #include "platform/win32/window_proc.h"
 
 namespace {
@@ -22,12 +24,12 @@ void RegisterPictureClass(HINSTANCE instance) {
   RegisterClassExW(&windowClass);
 }
 
-Win32Picture::Win32Picture(HINSTANCE instance, HWND parent, const std::string& name,
+Win32Picture::Win32Picture(Win32Host& host, HWND parent, const std::string& name,
                            WindowEvents* events)
-    : image_(name, MakeDibPixelStore()), events_(events) {
+    : host_(host), image_(name, MakeDibPixelStore()), events_(events) {
   if (!parent) return;
   hwnd_ = CreateWindowExW(0, kPictureClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0,
-                          0, parent, nullptr, instance, this);
+                          0, parent, nullptr, host_.Instance(), this);
   SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -37,9 +39,40 @@ Win32Picture::~Win32Picture() {
   DestroyWindow(hwnd_);
 }
 
+void Win32Picture::SetBorder(bool border) {
+  if (!hwnd_) return;
+  const LONG exStyle = GetWindowLongW(hwnd_, GWL_EXSTYLE);
+  SetWindowLongW(hwnd_, GWL_EXSTYLE,
+                 border ? exStyle | WS_EX_CLIENTEDGE : exStyle & ~WS_EX_CLIENTEDGE);
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+// The image is the client area: the box less its border.
 void Win32Picture::SetBounds(int x, int y, int w, int h) {
-  image_.Resize(w, h);
-  if (hwnd_) MoveWindow(hwnd_, x, y, std::max(w, 0), std::max(h, 0), TRUE);
+  bounds_ = {x, y, x + w, y + h};
+  if (!hwnd_) {
+    image_.Resize(w, h);
+    return;
+  }
+  MoveWindow(hwnd_, x, y, std::max(w, 0), std::max(h, 0), TRUE);
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  image_.Resize(client.right, client.bottom);
+}
+
+std::unique_ptr<Picture> Win32Picture::CreatePicture(const std::string& name,
+                                                     WindowEvents* events) {
+  return std::make_unique<Win32Picture>(host_, hwnd_, name, events);
+}
+
+std::unique_ptr<Label> Win32Picture::CreateLabel(const std::string&, const LabelStyle& style) {
+  return std::make_unique<Win32Label>(host_, hwnd_, style);
+}
+
+std::unique_ptr<Button> Win32Picture::CreateButton(const std::string&,
+                                                   std::function<void()> onClick) {
+  return std::make_unique<Win32Button>(hwnd_, std::move(onClick));
 }
 
 void Win32Picture::Refresh() {
@@ -51,11 +84,15 @@ void Win32Picture::Refresh() {
 
 LRESULT Win32Picture::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (RouteMouseMessage(events_, message, lParam)) return 0;
+  if (LRESULT result; RouteControlMessage(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // the paint covers every pixel
     case WM_PAINT:
       Paint(hwnd);
+      return 0;
+    case WM_PRINTCLIENT:  // a themed button drawing its parent's background
+      Present(reinterpret_cast<HDC>(wParam));
       return 0;
     case WM_NCDESTROY:
       hwnd_ = nullptr;  // gone with its window

@@ -1,26 +1,36 @@
 // A picture box: a child window showing a surface whose pixels are a DIB
 // section. Refresh presents the image at once; WM_PAINT repaints from it.
-// A box made later lies over the boxes made before it.
+// A box made later lies over the boxes made before it. It may hold pictures
+// and controls of its own; it paints under them, so transparent labels show it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/host.h"
 #include "platform/surface.h"
 #include "platform/win32/windows_api.h"
 
+class Win32Host;
+
 void RegisterPictureClass(HINSTANCE instance);
 
 class Win32Picture final : public Picture {
  public:
-  Win32Picture(HINSTANCE instance, HWND parent, const std::string& name, WindowEvents* events);
+  Win32Picture(Win32Host& host, HWND parent, const std::string& name, WindowEvents* events);
   Win32Picture(const Win32Picture&) = delete;
   Win32Picture& operator=(const Win32Picture&) = delete;
   ~Win32Picture() override;
 
   Surface& Image() override { return image_; }
+  void SetBorder(bool border) override;
   void SetBounds(int x, int y, int w, int h) override;
+  Rect Bounds() const override { return bounds_; }
   void Refresh() override;
+  std::unique_ptr<Picture> CreatePicture(const std::string& name, WindowEvents* events) override;
+  std::unique_ptr<Label> CreateLabel(const std::string& name, const LabelStyle& style) override;
+  std::unique_ptr<Button> CreateButton(const std::string& name,
+                                       std::function<void()> onClick) override;
 
   LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -28,7 +38,9 @@ class Win32Picture final : public Picture {
   void Paint(HWND hwnd);
   void Present(HDC dc);
 
+  Win32Host& host_;
   Surface image_;
   WindowEvents* events_;
   HWND hwnd_ = nullptr;
+  Rect bounds_;
 };

@@ -3,34 +3,32 @@
 #include <memory>
 
 #include "display/display_form.h"
-#include "iconlist/icon_list.h"
 #include "iconlist/icon_list_reader.h"
-#include "iconlist/icon_list_writer.h"
+#include "iconlist/scan_window.h"
 #include "platform/clock_random.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_icon_source.h"
+#include "platform/win32/win32_mci.h"
 #include "startup/main.h"
 
 namespace {
 
-// The windows start-up opens, as far as they exist yet: the display; the scan
-// is one that finds nothing (it leaves an empty
-// list and the list ready, so the display opens); the settings dialog shows
-// nothing, and the preview closes at once, so the program does not live on unseen.
+// The windows start-up opens, as far as they exist yet: the display and the
+// scan window; the settings dialog shows nothing, and the preview closes at
+// once, so the program does not live on unseen.
 class Win32StartupForms final : public StartupForms {
  public:
   void ShowDisplay(Program& program) override {
     display_ =
-        std::make_unique<DisplayForm>(program.host, program.random, program.Settings, icons_,
+        std::make_unique<DisplayForm>(program.host, program.random, program.Settings, icons_, mci_,
                                       [&files = program.files] { return OpenIconList(files); });
     display_->Show();
   }
   void ShowScanModal(Program& program) override {
-    DeleteIconList(program.files);
-    CreateIconList(program.files);
-    program.ListReady = true;
+    ScanWindow scan(program.host, program.files, icons_, program.ListReady);
+    scan.ShowModal();
   }
   void ShowSettingsModal(Program&) override {}
   Window& CreatePreview(Program& program) override {
@@ -42,6 +40,7 @@ class Win32StartupForms final : public StartupForms {
  private:
   std::unique_ptr<Window> preview_;
   Win32IconSource icons_{GetModuleHandleW(nullptr)};
+  Win32Mci mci_;
   std::unique_ptr<DisplayForm> display_;
 };
 

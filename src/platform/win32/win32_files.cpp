@@ -2,6 +2,10 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/win32/utf.h"
@@ -66,6 +70,12 @@ class Win32File final : public RandomAccessFile {
     return true;
   }
 
+  bool SetLength(std::uint64_t length) override {
+    return Seek(length) && SetEndOfFile(handle_) != 0;
+  }
+
+  bool Flush() override { return FlushFileBuffers(handle_) != 0; }
+
  private:
   bool Seek(std::uint64_t offset) {
     LARGE_INTEGER to;
@@ -74,6 +84,83 @@ class Win32File final : public RandomAccessFile {
   }
 
   HANDLE handle_;
+};
+
+// Listings read only names and attributes (no short names), in large batches.
+HANDLE FindFirst(const std::wstring& folder, WIN32_FIND_DATAW& data) {
+  return FindFirstFileExW((folder + L"*").c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
+                          nullptr, FIND_FIRST_EX_LARGE_FETCH);
+}
+
+class Win32FolderListing final : public FolderListing {
+ public:
+  explicit Win32FolderListing(const std::optional<std::wstring>& folder) {
+    if (!folder) {
+      failed_ = true;
+      return;
+    }
+    find_ = FindFirst(*folder, data_);
+    if (find_ == INVALID_HANDLE_VALUE) {
+      // A root with no entries gives "file not found"; anything else is a failure.
+      const DWORD error = GetLastError();
+      failed_ = error != ERROR_FILE_NOT_FOUND && error != ERROR_NO_MORE_FILES;
+    } else {
+      pending_ = true;
+    }
+  }
+  Win32FolderListing(const Win32FolderListing&) = delete;
+  Win32FolderListing& operator=(const Win32FolderListing&) = delete;
+  ~Win32FolderListing() override {
+    if (find_ != INVALID_HANDLE_VALUE) FindClose(find_);
+  }
+
+  Step Next(FolderEntry& entry) override {
+    if (!pending_) {
+      if (find_ == INVALID_HANDLE_VALUE) return failed_ ? Step::Failed : Step::End;
+      if (!FindNextFileW(find_, &data_)) {
+        return GetLastError() == ERROR_NO_MORE_FILES ? Step::End : Step::Failed;
+      }
+    }
+    pending_ = false;
+    entry.name = Utf8FromWide(data_.cFileName);
+    entry.attributes = data_.dwFileAttributes;
+    return Step::Entry;
+  }
+
+ private:
+  HANDLE find_ = INVALID_HANDLE_VALUE;
+  WIN32_FIND_DATAW data_ = {};
+  bool pending_ = false;  // data_ holds an entry not given yet
+  bool failed_ = false;
+};
+
+// The listing of the root runs on a thread of its own that is never waited
+// for: a network drive that does not answer may hold it for a long time. The
+// thread shares nothing with the caller but the flag it sets.
+class Win32DriveProbe final : public DriveProbe {
+ public:
+  explicit Win32DriveProbe(const std::optional<std::wstring>& root)
+      : answered_(std::make_shared<std::atomic<bool>>(false)) {
+    if (!root) {
+      answered_->store(true);
+      return;
+    }
+    try {
+      std::thread([answered = answered_, folder = *root] {
+        WIN32_FIND_DATAW data;
+        const HANDLE find = FindFirst(folder, data);
+        if (find != INVALID_HANDLE_VALUE) FindClose(find);
+        answered->store(true);
+      }).detach();
+    } catch (const std::system_error&) {
+      answered_->store(true);  // no thread to spare: the listing itself will tell
+    }
+  }
+
+  bool Answered() override { return answered_->load(); }
+
+ private:
+  std::shared_ptr<std::atomic<bool>> answered_;
 };
 
 std::unique_ptr<RandomAccessFile> FileOf(HANDLE handle) {
@@ -162,6 +249,36 @@ bool Win32Files::CreateFolder(const std::string& path) {
   if (CreateDirectoryW(wide->c_str(), nullptr)) return true;
   const DWORD attributes = GetFileAttributesW(wide->c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool Win32Files::Replace(const std::string& from, const std::string& to) {
+  const std::optional<std::wstring> wideFrom = WidePath(from), wideTo = WidePath(to);
+  return wideFrom && wideTo &&
+         MoveFileExW(wideFrom->c_str(), wideTo->c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+std::string Win32Files::DriveList() {
+  constexpr DWORD kLength = 250;
+  wchar_t buffer[kLength] = {};
+  const DWORD length = GetLogicalDriveStringsW(kLength, buffer);
+  return Utf8FromWide(std::wstring_view(buffer, std::min(length, kLength)));
+}
+
+// An empty root would name the current folder's drive. (The shell declares a
+// function DriveType too, hence "enum".)
+enum DriveType Win32Files::TypeOfDrive(const std::string& root) {
+  const std::optional<std::wstring> wide = WidePath(root);
+  if (!wide) return DriveType::NoRootDir;
+  return static_cast<enum DriveType>(GetDriveTypeW(wide->c_str()));
+}
+
+std::unique_ptr<FolderListing> Win32Files::ListFolder(const std::string& folder) {
+  return std::make_unique<Win32FolderListing>(WidePath(folder));
+}
+
+std::unique_ptr<DriveProbe> Win32Files::ProbeRoot(const std::string& root) {
+  return std::make_unique<Win32DriveProbe>(WidePath(root));
 }
 
 std::optional<std::string> Win32Files::EncodeRecordPath(const std::string& path) {

@@ -13,9 +13,15 @@ class Win32Files final : public Files {
   std::unique_ptr<RandomAccessFile> CreateEmpty(const std::string& path) override;
   bool Delete(const std::string& path) override;
   bool CreateFolder(const std::string& path) override;
+  bool Replace(const std::string& from, const std::string& to) override;
   // The path in the ANSI code page when every character has its own code
   // there (no best-fit look-alikes, no default character); else its short
   // (8.3) name under the same test; else nothing.
   std::optional<std::string> EncodeRecordPath(const std::string& path) override;
   std::string DecodeRecordPath(std::string_view bytes) override;
+  std::string DriveList() override;
+  DriveType TypeOfDrive(const std::string& root) override;
+  // FindFirstFileEx over "<folder>*".
+  std::unique_ptr<FolderListing> ListFolder(const std::string& folder) override;
+  std::unique_ptr<DriveProbe> ProbeRoot(const std::string& root) override;
 };

@@ -7,6 +7,7 @@
 #include "platform/win32/dib_pixel_store.h"
 #include "platform/win32/guarded.h"
 #include "platform/win32/picture.h"
+#include "platform/win32/ui_font.h"
 #include "platform/win32/utf.h"
 #include "platform/win32/window.h"
 
@@ -48,6 +49,8 @@ std::vector<Rect> Win32Host::OtherMonitors() const {
   return others;
 }
 
+int Win32Host::Dpi() const { return ScreenDpi(); }
+
 std::unique_ptr<Window> Win32Host::CreateWindow(const WindowSpec& spec, WindowEvents* events) {
   return std::make_unique<Win32Window>(*this, spec, events);
 }
@@ -69,6 +72,12 @@ std::optional<Rect> Win32Host::WindowRect(NativeHandle window) {
   RECT r;
   if (!IsWindow(hwnd) || !GetWindowRect(hwnd, &r)) return std::nullopt;
   return Rect{r.left, r.top, r.right, r.bottom};
+}
+
+void Win32Host::AnimateCaption(NativeHandle window, Rect from, Rect to) {
+  const RECT fromRect = {from.left, from.top, from.right, from.bottom};
+  const RECT toRect = {to.left, to.top, to.right, to.bottom};
+  DrawAnimatedRects(reinterpret_cast<HWND>(window), IDANI_CAPTION, &fromRect, &toRect);
 }
 
 void Win32Host::ShowCursor(bool show) { ::ShowCursor(show ? TRUE : FALSE); }

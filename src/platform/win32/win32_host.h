@@ -25,6 +25,7 @@ class Win32Host final : public Host {
   int ScreenWidth() const override;
   int ScreenHeight() const override;
   std::vector<Rect> OtherMonitors() const override;
+  int Dpi() const override;
 
   std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents* events) override;
   std::unique_ptr<Surface> CreateSurface(const std::string& name) override;
@@ -32,6 +33,7 @@ class Win32Host final : public Host {
 
   bool WindowWithCaptionExists(const std::string& caption) override;
   std::optional<Rect> WindowRect(NativeHandle window) override;
+  void AnimateCaption(NativeHandle window, Rect from, Rect to) override;
 
   void ShowCursor(bool show) override;
   std::optional<Point> CursorPos() override;

@@ -30,8 +30,7 @@ std::int32_t Win32Mci::SendString(const std::string& command, std::string* reply
 
 std::optional<std::string> Win32Mci::GetErrorString(std::int32_t code, std::size_t textChars) {
   std::vector<wchar_t> buffer(textChars + 1, L'\0');
-  if (!mciGetErrorStringW(static_cast<MCIERROR>(code), buffer.data(),
-                          static_cast<UINT>(textChars)))
+  if (!mciGetErrorStringW(static_cast<MCIERROR>(code), buffer.data(), static_cast<UINT>(textChars)))
     return std::nullopt;
   return TextOf(buffer);
 }

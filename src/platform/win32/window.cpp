@@ -1,5 +1,6 @@
 #include "platform/win32/window.h"
 
+#include "platform/win32/controls.h"
 #include "platform/win32/guarded.h"
 #include "platform/win32/mouse_message.h"
 #include "platform/win32/picture.h"
@@ -13,8 +14,15 @@ constexpr wchar_t kFormClass[] = L"PikrimForm";
 constexpr int kProgramIcon = 1;
 
 DWORD StyleOf(WindowKind kind) {
-  return kind == WindowKind::Popup ? WS_POPUP | WS_CLIPCHILDREN
-                                   : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+  switch (kind) {
+    case WindowKind::Popup:
+      return WS_POPUP | WS_CLIPCHILDREN;
+    case WindowKind::Dialog:
+      return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    case WindowKind::Sizable:
+      return WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+  }
+  return WS_POPUP | WS_CLIPCHILDREN;
 }
 
 DWORD ExStyleOf(const WindowSpec& spec) {
@@ -70,6 +78,15 @@ Rect Win32Window::Bounds() const {
   return {r.left, r.top, r.right, r.bottom};
 }
 
+void Win32Window::SetClientSize(int w, int h) {
+  if (!hwnd_) return;
+  RECT frame = {0, 0, w, h};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE)));
+  SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Win32Window::Show() {
   if (!hwnd_) return;
   ShowWindow(hwnd_, SW_SHOW);
@@ -107,7 +124,16 @@ void Win32Window::MakeChildOf(NativeHandle parent) {
 }
 
 std::unique_ptr<Picture> Win32Window::CreatePicture(const std::string& name, WindowEvents* events) {
-  return std::make_unique<Win32Picture>(host_.Instance(), hwnd_, name, events);
+  return std::make_unique<Win32Picture>(host_, hwnd_, name, events);
+}
+
+std::unique_ptr<Label> Win32Window::CreateLabel(const std::string&, const LabelStyle& style) {
+  return std::make_unique<Win32Label>(host_, hwnd_, style);
+}
+
+std::unique_ptr<Button> Win32Window::CreateButton(const std::string&,
+                                                  std::function<void()> onClick) {
+  return std::make_unique<Win32Button>(hwnd_, std::move(onClick));
 }
 
 void Win32Window::PreviewKey(int virtualKey) {
@@ -116,6 +142,7 @@ void Win32Window::PreviewKey(int virtualKey) {
 
 LRESULT Win32Window::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (RouteMouseMessage(events_, message, lParam)) return 0;
+  if (LRESULT result; RouteControlMessage(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_ERASEBKGND:
       PaintBackground(hwnd, reinterpret_cast<HDC>(wParam));

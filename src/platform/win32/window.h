@@ -24,6 +24,7 @@ class Win32Window final : public Window {
 
   void SetBounds(int x, int y, int w, int h) override;
   Rect Bounds() const override;
+  void SetClientSize(int w, int h) override;
   void Show() override;
   void ShowModal() override;
   void Close() override;
@@ -31,6 +32,9 @@ class Win32Window final : public Window {
   NativeHandle Handle() const override { return reinterpret_cast<NativeHandle>(hwnd_); }
   void MakeChildOf(NativeHandle parent) override;
   std::unique_ptr<Picture> CreatePicture(const std::string& name, WindowEvents* events) override;
+  std::unique_ptr<Label> CreateLabel(const std::string& name, const LabelStyle& style) override;
+  std::unique_ptr<Button> CreateButton(const std::string& name,
+                                       std::function<void()> onClick) override;
 
   HWND Hwnd() const { return hwnd_; }
   // The key as the form sees it before the control that has the keyboard.

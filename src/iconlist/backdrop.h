@@ -1,0 +1,16 @@
+// The stone-texture backdrop of the scan window and the settings dialog.
+#pragma once
+
+#include "platform/host.h"
+#include "platform/surface.h"
+
+inline constexpr int StoneTileSize = 100;
+
+// Makes the tile Pic_Mbl: a 100 x 100 light grey stone texture that repeats
+// without a seam. The same picture on every platform.
+void MakeStoneTile(Surface& tile);
+
+// Covers the box's image with copies of the tile from (0, 0), row by row, the
+// last row and column lying partly or wholly beyond the box's outer size. An
+// empty tile covers nothing.
+void TileBackdrop(Picture& box, const Surface& tile);

@@ -1,0 +1,68 @@
+// The drive and folder scan that writes the icon list: every fixed and
+// network drive, folder by folder, one record for every file of an icon kind
+// that holds at least one icon.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "iconlist/icon_list_writer.h"
+#include "platform/files.h"
+#include "platform/icon_source.h"
+
+// What the scan needs from the window it runs in.
+class ScanView {
+ public:
+  virtual ~ScanView() = default;
+  // The file being examined (lbl_FName).
+  virtual void ShowFile(const std::string& path) = 0;
+  // FoundCount and SeenCount (lbl_F_Cnt).
+  virtual void ShowCounts(std::int32_t found, std::int32_t seen) = 0;
+  // Lets pending window events run.
+  virtual void LetEventsRun() = 0;
+  // Whether a network drive's root answers in time; events keep running meanwhile.
+  virtual bool NetworkRootAnswers(const std::string& root) = 0;
+};
+
+// The part of text from character pos (1-based) up to, not including, the
+// first character equal to delim; pos is set to 1 when it is 0 or less.
+// Empty when pos lies beyond the end. Only a one-character delim can match.
+std::string TakeUntil(std::string_view text, std::int16_t& pos, std::string_view delim);
+
+// Text up to and including its last ":" or "\", then without a final "\":
+// C:\WINDOWS\ gives C:\WINDOWS, C:\ gives C:, text without either gives "".
+std::string PathHead(std::string_view text);
+
+// Whether the last three characters, upper-cased, are ICO, EXE, DLL, SCR, ANI or CPL.
+bool IsIconKind(std::string_view path);
+
+// The roots of the system's drive list (each ended by a NUL), in its order.
+std::vector<std::string> DriveRoots(const std::string& driveList);
+
+class DriveScan {
+ public:
+  // list may be null (no list could be created): every record write then fails.
+  DriveScan(Files& files, IconSource& icons, ScanView& view, IconListWriter* list);
+
+  // Every fixed drive and every network drive whose root answers, in the drive list's order.
+  void ScanDrives();
+  // The folder's own entries, then its subfolders; path ends in "\". An
+  // error ends the call: the rest of the folder and its subfolders are left out.
+  void ScanFolder(const std::string& path);
+  // ICO files count without being opened; other files by their icon count.
+  bool HasIcons(const std::string& path);
+
+  std::int32_t FoundCount = 0;  // files written to the list
+  std::int32_t SeenCount = 0;   // files examined
+
+ private:
+  // Counts, shows and tests one file; false when its record could not be written.
+  bool ExamineFile(const std::string& path);
+
+  Files& files_;
+  IconSource& icons_;
+  ScanView& view_;
+  IconListWriter* list_;
+};

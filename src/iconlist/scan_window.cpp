@@ -1,0 +1,181 @@
+#include "iconlist/scan_window.h"
+
+#include <charconv>
+
+#include "iconlist/backdrop.h"
+#include "iconlist/icon_list.h"
+#include "platform/utf8_chars.h"
+#include "startup/captions.h"
+#include "startup/window_zoom.h"
+
+namespace {
+
+constexpr const char* kMessage =
+    "アイコンの表示速度を一定に､または高速にするためにあらかじめアイコンファイルまたはアイコン"
+    "を含んだファイルをスキャンしています｡しばらくお待ちください｡尚､次回からこの画面は自動的には表"
+    "示されません｡";
+
+constexpr ColorRef kLightGrey = 0x00C0C0C0;  // RGB(192, 192, 192)
+constexpr ColorRef kWhite = 0x00FFFFFF;
+const FontSpec kCaptionFont{"ＭＳ Ｐゴシック", 9.75, true};
+
+// The layout at 96 dots per inch: x, y, width, height in the container's pixels.
+struct Place {
+  int x, y, w, h;
+};
+constexpr Place kPic_B{0, 0, 437, 145};
+constexpr Place kPic_C{8, 8, 417, 57};
+constexpr Place kLbl_msg{4, 4, 405, 45};
+constexpr Place kLbl_FName{8, 76, 417, 17};
+constexpr Place kLbl{8, 100, 141, 13};
+constexpr Place kLbl_F_Cnt{156, 100, 57, 13};  // sizes to its text
+constexpr Place kCmd_can{352, 104, 73, 25};
+
+std::vector<std::string_view> CharactersOf(std::string_view text) {
+  std::vector<std::string_view> chars;
+  for (std::string_view c; !(c = Utf8CharAt(text, chars.size())).empty();) chars.push_back(c);
+  return chars;
+}
+
+}  // namespace
+
+ScanWindow::ScanWindow(Host& host, Files& files, IconSource& icons, bool& listReady)
+    : host_(host), files_(files), icons_(icons), listReady_(listReady) {}
+
+ScanWindow::~ScanWindow() = default;
+
+void ScanWindow::ShowModal() {
+  Load();
+  window_->ShowModal();
+}
+
+int ScanWindow::Scaled(int pixelsAt96) const { return (pixelsAt96 * host_.Dpi() + 48) / 96; }
+
+void ScanWindow::CreateControls() {
+  const auto place = [this](auto& control, const Place& at) {
+    control.SetBounds(Scaled(at.x), Scaled(at.y), Scaled(at.w), Scaled(at.h));
+  };
+  const auto label = [&](Container& in, const char* name, const LabelStyle& style,
+                         const Place& at) {
+    std::unique_ptr<Label> made = in.CreateLabel(name, style);
+    made->SetFont(kCaptionFont);
+    place(*made, at);
+    return made;
+  };
+  const auto picture = [&](Container& in, const char* name, const Place& at) {
+    std::unique_ptr<Picture> made = in.CreatePicture(name, nullptr);
+    made->SetBorder(true);
+    place(*made, at);
+    made->Image().SetBackColor(kLightGrey);
+    return made;
+  };
+
+  Pic_Mbl_ = host_.CreateSurface("Pic_Mbl");
+  MakeStoneTile(*Pic_Mbl_);
+  Pic_B_ = picture(*window_, "Pic_B", kPic_B);
+  Pic_C_ = picture(*Pic_B_, "Pic_C", kPic_C);
+  lbl_msg_ = label(*Pic_C_, "lbl_msg", {}, kLbl_msg);
+  lbl_FName_ = label(*Pic_B_, "lbl_FName",
+                     {.transparent = false, .backColor = kWhite, .border = true, .wordWrap = false},
+                     kLbl_FName);
+  lbl_ = label(*Pic_B_, "lbl", {}, kLbl);
+  lbl_->SetText("（アイコン数／ファイル数）");
+  lbl_F_Cnt_ = label(*Pic_B_, "lbl_F_Cnt", {.wordWrap = false, .autoSize = true}, kLbl_F_Cnt);
+  lbl_F_Cnt_->SetText("9999/9999");
+  cmd_can_ = Pic_B_->CreateButton("cmd_can", [this] { Cancel(); });
+  cmd_can_->SetFont(kCaptionFont);
+  cmd_can_->SetText("ｷｬﾝｾﾙ");
+  place(*cmd_can_, kCmd_can);
+}
+
+// The window's client area holds Pic_B exactly, whatever the frame's size.
+void ScanWindow::Load() {
+  window_ = host_.CreateWindow({ScanCaption, WindowKind::Sizable, kLightGrey}, this);
+  CreateControls();
+  const Rect box = Pic_B_->Bounds();
+  window_->SetClientSize(box.Width(), box.Height());
+  const Rect frame = window_->Bounds();
+  window_->SetBounds((host_.ScreenWidth() - frame.Width()) / 2,
+                     (host_.ScreenHeight() - frame.Height()) / 2, frame.Width(), frame.Height());
+  TileBackdrop(*Pic_B_, *Pic_Mbl_);
+  TileBackdrop(*Pic_C_, *Pic_Mbl_);
+  message_ = CharactersOf(kMessage);
+  lbl_msg_->SetText("");
+  p_ = 0;
+  ZoomOpen(host_, *window_, 0, 0);
+
+  Timer1_ = host_.CreateTimer([this] { Scan(); });
+  Timer1_->SetInterval(ScanTimerMs);
+  Timer1_->SetEnabled(true);
+  Timer2_ = host_.CreateTimer([this] { TypeNext(); });
+  Timer2_->SetInterval(TypingTimerMs);
+  Timer2_->SetEnabled(true);
+}
+
+void ScanWindow::Scan() {
+  Timer1_->SetEnabled(false);
+  phase_ = Phase::Scanning;
+  DeleteIconList(files_);
+  list_ = StagedIconList::Create(files_);
+  DriveScan scan(files_, icons_, *this, list_ ? &list_->Writer() : nullptr);
+  scan.ScanDrives();
+  if (list_) list_->Commit();
+  list_.reset();
+  listReady_ = true;
+  phase_ = Phase::Finished;
+  window_->Close();
+}
+
+void ScanWindow::TypeNext() {
+  ++p_;
+  lbl_msg_->SetText(lbl_msg_->Text() + std::string(message_[p_ - 1]));
+  if (p_ == static_cast<int>(message_.size())) Timer2_->SetEnabled(false);
+}
+
+void ScanWindow::Cancel() {
+  DropList();
+  window_->Close();
+  host_.EndProgram();
+}
+
+// The half-written list goes with its file closed first; an old list too.
+void ScanWindow::DropList() {
+  phase_ = Phase::Cancelled;
+  list_.reset();
+  DeleteIconList(files_);
+  listReady_ = false;
+}
+
+void ScanWindow::OnClose() {
+  Timer1_->SetEnabled(false);
+  Timer2_->SetEnabled(false);
+  ZoomClose(host_, *window_, 0, 0);
+  if (phase_ == Phase::Waiting || phase_ == Phase::Scanning) {
+    DropList();
+    host_.EndProgram();
+  }
+}
+
+void ScanWindow::ShowFile(const std::string& path) { lbl_FName_->SetText(path); }
+
+void ScanWindow::ShowCounts(std::int32_t found, std::int32_t seen) {
+  char text[24];
+  char* end = std::to_chars(text, text + 11, found).ptr;
+  *end++ = '/';
+  end = std::to_chars(end, text + sizeof text, seen).ptr;
+  countText_.assign(text, end);
+  lbl_F_Cnt_->SetText(countText_);
+}
+
+void ScanWindow::LetEventsRun() { host_.PumpEvents(); }
+
+// The root is listed on another thread; the window keeps serving its events
+// (the typing, the cancel button) while it waits.
+bool ScanWindow::NetworkRootAnswers(const std::string& root) {
+  const std::unique_ptr<DriveProbe> probe = files_.ProbeRoot(root);
+  for (int waited = 0; !probe->Answered(); waited += NetworkRootPollMs) {
+    if (waited >= NetworkRootDeadlineMs) return false;
+    host_.Sleep(NetworkRootPollMs);
+  }
+  return true;
+}

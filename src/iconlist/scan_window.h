@@ -1,0 +1,70 @@
+// The scan window Pikrim_F: runs the scan in its first timer event, shows the
+// file being examined and the two counters, types out a message, and ends the
+// whole program when the user cancels or closes it before the scan has finished.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "iconlist/scan.h"
+#include "iconlist/staged_icon_list.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "platform/icon_source.h"
+
+inline constexpr int ScanTimerMs = 100;    // Timer1: the scan, once
+inline constexpr int TypingTimerMs = 100;  // Timer2: one character of the message
+// A network drive whose root has not answered within this time is left out.
+inline constexpr int NetworkRootDeadlineMs = 10000;
+inline constexpr int NetworkRootPollMs = 50;
+
+class ScanWindow : public WindowEvents, private ScanView {
+ public:
+  // listReady is the program's ListReady: true after a finished scan, false after a cancel.
+  ScanWindow(Host& host, Files& files, IconSource& icons, bool& listReady);
+  ~ScanWindow() override;
+
+  // Loads the window and shows it modally; returns once the finished scan has
+  // closed it. A cancel ends the program instead.
+  void ShowModal();
+
+  // Unload. Closing the window before the scan has finished is a cancel.
+  void OnClose() override;
+
+ private:
+  enum class Phase { Waiting, Scanning, Finished, Cancelled };
+
+  void Load();
+  void CreateControls();
+  void Scan();      // Timer1
+  void TypeNext();  // Timer2
+  void Cancel();    // cmd_can
+  void DropList();  // what a cancel does to the list and ListReady
+  int Scaled(int pixelsAt96) const;
+
+  // ScanView
+  void ShowFile(const std::string& path) override;
+  void ShowCounts(std::int32_t found, std::int32_t seen) override;
+  void LetEventsRun() override;
+  bool NetworkRootAnswers(const std::string& root) override;
+
+  Host& host_;
+  Files& files_;
+  IconSource& icons_;
+  bool& listReady_;
+  Phase phase_ = Phase::Waiting;
+  std::vector<std::string_view> message_;  // the message, one character each
+  int p_ = 0;                              // characters typed
+  std::string countText_;
+  std::unique_ptr<StagedIconList> list_;
+
+  // Containers before what they contain, so the contents go first.
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<Surface> Pic_Mbl_;
+  std::unique_ptr<Picture> Pic_B_, Pic_C_;
+  std::unique_ptr<Label> lbl_msg_, lbl_FName_, lbl_, lbl_F_Cnt_;
+  std::unique_ptr<Button> cmd_can_;
+  std::unique_ptr<Timer> Timer1_, Timer2_;
+};

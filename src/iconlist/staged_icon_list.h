@@ -1,0 +1,44 @@
+// The icon list as a scan writes it. The records go to a temporary file beside
+// the list's place, which becomes the list only once the scan has finished:
+// a scan that is cancelled, killed or cut off by a power failure never leaves
+// a part of a list that a later start would take for the whole.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "iconlist/icon_list_writer.h"
+#include "platform/files.h"
+
+inline constexpr const char* StagedListSuffix = ".tmp";
+
+class StagedIconList {
+ public:
+  // Creates the temporary file empty beside the list's first place, or beside
+  // the per-user place (its folder created as needed) when the first refuses;
+  // null when neither can hold it.
+  static std::unique_ptr<StagedIconList> Create(Files& files);
+
+  StagedIconList(Files& files, std::unique_ptr<RandomAccessFile> file, std::string listPath);
+  StagedIconList(const StagedIconList&) = delete;
+  StagedIconList& operator=(const StagedIconList&) = delete;
+  // Discards what was not committed.
+  ~StagedIconList();
+
+  IconListWriter& Writer() { return *writer_; }
+  const std::string& ListPath() const { return listPath_; }
+  std::string TemporaryPath() const { return listPath_ + StagedListSuffix; }
+
+  // Keeps the whole records only (a write that failed half-way leaves none of
+  // its bytes), puts them on the disk and moves the file into the list's
+  // place. False when that fails; the temporary file is then deleted.
+  bool Commit();
+  // Closes and deletes the temporary file.
+  void Discard();
+
+ private:
+  Files& files_;
+  RandomAccessFile* file_;  // owned by writer_
+  std::unique_ptr<IconListWriter> writer_;
+  std::string listPath_;
+};
