@@ -65,30 +65,38 @@ double RadiusOf(const DisplayContext& d, const DrawOp& op, double minute) {
 
 TEST(RingSpiral, ContractionFollowsThePaceThenTheSpinAndTheFlyOut) {
   // Per group: the contraction's frames, its closing frame, 61 spin frames
-  // and SpeedWork + 1 fly-out frames. From pace 13 on the ring would never
-  // shrink and contracts as at pace 10; paces of 0 and below fly in no frames.
+  // and SpeedWork + 1 fly-out frames. The paces outside 1 to 10 run on a small
+  // grid (from 98 towards 40): from pace 13 on the ring would never shrink and
+  // contracts as at pace 10; paces of 0 and below fly in no frames.
   const struct {
-    int pace;
+    int w, h, margin, pace;
     int contraction, fly;
-  } cases[] = {{1, 11, 2},    {4, 15, 8},   {10, 50, 20}, {11, 83, 22},
-               {12, 247, 24}, {13, 50, 26}, {0, 10, 0},   {-3, 8, 0}};
+  } cases[] = {
+      {kWideW, kWideH, 2, 1, 11, 2}, {kWideW, kWideH, 2, 4, 15, 8}, {kWideW, kWideH, 2, 10, 50, 20},
+      {228, 152, 3, 10, 12, 20},     {228, 152, 3, 11, 20, 22},     {228, 152, 3, 12, 59, 24},
+      {228, 152, 3, 13, 12, 26},     {228, 152, 3, 0, 3, 0},        {228, 152, 3, -3, 2, 0}};
   for (const auto& c : cases) {
-    DisplayFixture f(kWideW, kWideH);
-    DisplayContext& d = LoadAtPace(f, c.pace, 2);
-    ASSERT_EQ(d.ColCount, 28);
-    ASSERT_EQ(d.RowCount, 21);
+    DisplayFixture f(c.w, c.h);
+    DisplayContext& d = LoadAtPace(f, c.pace, c.margin);
     const std::vector<Frame>& frames = LogOneGroup(f, d);
     ASSERT_EQ(frames.size(), static_cast<std::size_t>(c.contraction + 1 + 61 + c.fly + 1))
         << "pace " << c.pace;
-    // Slot 21 stands straight up: its height above the centre is the radius.
-    const double step = d.SpeedWork2;
+    // Slot RowCount stands straight up: its height above the centre is the radius.
+    const double step = d.SpeedWork2, r0 = 2 * (d.CenterY - 16) / 3;
     for (int k = 0; k < c.contraction; ++k) {
-      const DrawOp top = StripOps(d, frames[k])[20];
-      EXPECT_LE(std::abs(RadiusOf(d, top, 60) - (488 - k * step)), 1) << c.pace << " frame " << k;
+      const DrawOp top = StripOps(d, frames[k]).back();
+      EXPECT_LE(std::abs(RadiusOf(d, top, 60) - (d.CenterX - 16 - k * step)), 1)
+          << c.pace << " frame " << k;
     }
-    const DrawOp closing = StripOps(d, frames[c.contraction])[20];
-    EXPECT_LE(std::abs(RadiusOf(d, closing, 60) - kWideR0), 1) << "pace " << c.pace;
+    const DrawOp closing = StripOps(d, frames[c.contraction]).back();
+    EXPECT_LE(std::abs(RadiusOf(d, closing, 60) - r0), 1) << "pace " << c.pace;
   }
+  DisplayFixture f(kWideW, kWideH);
+  DisplayContext& d = LoadAtPace(f, 1, 2);
+  EXPECT_EQ(d.ColCount, 28);
+  EXPECT_EQ(d.RowCount, 21);
+  EXPECT_EQ(d.CenterX - 16, 488);
+  EXPECT_DOUBLE_EQ(2 * (d.CenterY - 16) / 3, kWideR0);
 }
 
 TEST(RingSpiral, SpinRadiusBreathesAndWindsIntoTheCentreInBothSenses) {

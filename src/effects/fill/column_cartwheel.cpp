@@ -23,7 +23,8 @@ constexpr WheelMode kModes[4] = {
     {30, 1, false, false},  // clockwise
 };
 
-// Frames of the turn; the pivot rises during the first half and sinks back during the rest.
+// Frames of the turn; the pivot travels towards the far edge row during the first 30
+// and back during the rest.
 constexpr int kTurnFrames = 61;
 constexpr int kRisingFrames = 30;
 

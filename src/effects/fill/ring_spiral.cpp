@@ -50,8 +50,9 @@ double RingMinute(const DisplayContext& d, int i) { return 60.0 * i / d.RowCount
 
 void RingFrame(DisplayContext& d) {
   RestoreDisplay(d);
-  for (int i = 1; i <= d.RowCount; ++i)
+  for (int i = 1; i <= d.RowCount; ++i) {
     DrawOnRing(d, i, RingMinute(d, i), d.effects.ringSpiral.RingRadius);
+  }
   EndFrame(d);
 }
 
