@@ -27,7 +27,7 @@ struct Step {
   void (*run)(DisplayContext&);
 };
 
-// Until every effect exists, the missing ones are played by zoom drop and weave.
+// Fill index k runs kFills[k - 1]; clear index j runs the steps of kClears[j - 1] in order.
 const std::array<Step, 8> kFills = {{
     {"FillSpiralSides", FillSpiralSides},
     {"FillFlock", FillFlock},
