@@ -1,22 +1,42 @@
-// The compose time of one frame of each effect (everything but the sleep),
-// as a ratio to a memcpy of one screen's bytes measured in the same run, and
-// the time of one ShuffleCells over 15,000 cells.
+// The compose time of one frame of every fill and clear procedure (everything
+// but the sleep), as a ratio to a memcpy of one screen's bytes measured in the
+// same run, at two screen sizes and two icon sizes; the time of a cycle's
+// set-up; and what the frame path allocates.
 //
-//   ratio FillZoomDrop_1920x1080 1.30
-//   ms ShuffleCells_15000 0.85
+//   ratio FillZoomDrop_1920x1080_32 1.30
+//   allocs ClearWeave_1920x1080_32 0 in 120 frames
+//   ms SetUp_FillZoomDrop_3840x2160_24 0.85
+//   mb PeakHeap_3840x2160 140.2 limit 152.6
+//
+// frames [NAME] runs only the procedures whose name contains NAME.
+//
+// The frame trace recorder of the test host is detached from Display: the
+// program's own Display has none.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "display/cycle_step.h"
 #include "display/display_form.h"
 #include "display/effect_steps.h"
-#include "display/shuffle.h"
+#include "effects/clear/balloon.h"
+#include "effects/clear/corners.h"
+#include "effects/clear/fly_out.h"
+#include "effects/clear/fold.h"
+#include "effects/clear/interlace.h"
+#include "effects/clear/ring_dance.h"
+#include "effects/clear/vortex_dance.h"
 #include "effects/clear/weave.h"
 #include "iconlist/icon_list_reader.h"
 #include "iconlist/icon_list_writer.h"
@@ -29,21 +49,70 @@
 #include "platform/soft/test_host.h"
 #include "startup/load_settings.h"
 
+// Every heap allocation of the process is counted, and the live heap's peak kept.
+namespace heap {
+std::atomic<long long> allocations{0};
+std::atomic<long long> live{0}, peak{0};
+
+void* Take(std::size_t n) {
+  void* p = std::malloc(n ? n : 1);
+  if (!p) throw std::bad_alloc();
+  ++allocations;
+  const long long now = live += static_cast<long long>(malloc_usable_size(p));
+  long long seen = peak.load();
+  while (now > seen && !peak.compare_exchange_weak(seen, now)) {
+  }
+  return p;
+}
+
+void Give(void* p) {
+  if (!p) return;
+  live -= static_cast<long long>(malloc_usable_size(p));
+  std::free(p);
+}
+}  // namespace heap
+
+void* operator new(std::size_t n) { return heap::Take(n); }
+void* operator new[](std::size_t n) { return heap::Take(n); }
+void operator delete(void* p) noexcept { heap::Give(p); }
+void operator delete[](void* p) noexcept { heap::Give(p); }
+void operator delete(void* p, std::size_t) noexcept { heap::Give(p); }
+void operator delete[](void* p, std::size_t) noexcept { heap::Give(p); }
+
 namespace {
 
 using SteadyTime = std::chrono::steady_clock::time_point;
 
-// Each effect and how it is started: a fill through the real feed, a clear
-// procedure called on a full grid. More effects drop in as rows.
+// Each procedure and how it is started: a fill through the real feed, a
+// clear or dance procedure called on a full grid.
 struct EffectCase {
-  const char* name;                // the procedure whose frames are timed
+  const char* name;                // the procedure whose frames are timed, as the trace names it
   int fill;                        // fill index, or 0
   void (*clear)(DisplayContext&);  // clear or dance procedure, or null
 };
 
 constexpr EffectCase kEffects[] = {
+    {"FillSpiralSides", 1, nullptr},
+    {"FillFlock", 2, nullptr},
+    {"FillArcSwing", 3, nullptr},
+    {"FillColumnTumble", 4, nullptr},
+    {"FillColumnSpin", 5, nullptr},
+    {"FillRingSpiral", 6, nullptr},
+    {"FillColumnCartwheel", 7, nullptr},
     {"FillZoomDrop", 8, nullptr},
+    {"RingDance(1)", 0, [](DisplayContext& d) { RingDance(d, 1); }},
+    {"RingDance(2)", 0, [](DisplayContext& d) { RingDance(d, 2); }},
+    {"RingDance(3)", 0, [](DisplayContext& d) { RingDance(d, 3); }},
+    {"RingDance(4)", 0, [](DisplayContext& d) { RingDance(d, 4); }},
+    {"VortexDance", 0, VortexDance},
+    {"ClearToCorners", 0, ClearToCorners},
+    {"ClearFlyOut(2)", 0, [](DisplayContext& d) { ClearFlyOut(d, 2); }},
+    {"ClearFlyOut(3)", 0, [](DisplayContext& d) { ClearFlyOut(d, 3); }},
     {"ClearWeave", 0, ClearWeave},
+    {"ClearFold(1)", 0, [](DisplayContext& d) { ClearFold(d, 1); }},
+    {"ClearFold(2)", 0, [](DisplayContext& d) { ClearFold(d, 2); }},
+    {"ClearInterlace", 0, ClearInterlace},
+    {"ClearBalloon", 0, ClearBalloon},
 };
 
 struct ScreenSize {
@@ -51,9 +120,10 @@ struct ScreenSize {
 };
 
 constexpr ScreenSize kScreens[] = {{1920, 1080}, {3840, 2160}};
+constexpr int kIconSizes[] = {32, 24};
 
 constexpr int kMaxFrames = 120;    // frames timed per case ...
-constexpr double kBudgetMs = 600;  // ... or this much time spent on them
+constexpr double kBudgetMs = 400;  // ... or this much time spent on them
 constexpr int kMinFrames = 5;
 constexpr int kFrameCap = 5000;  // frames of any procedure before a case gives up
 constexpr int kMaxRounds = 50;   // clear runs before a case gives up
@@ -71,16 +141,35 @@ double Median(std::vector<double> v) {
   return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
-// A display on the test host with 32-pixel icons and no pause after a frame.
+// The case's name in the table: the procedure without its brackets, the
+// screen and the icon size.
+std::string RowName(const char* effect, ScreenSize screen, int iconSize) {
+  std::string name;
+  for (const char* c = effect; *c; ++c) {
+    if (*c != '(' && *c != ')') name += *c;
+  }
+  return name + "_" + std::to_string(screen.w) + "x" + std::to_string(screen.h) + "_" +
+         std::to_string(iconSize);
+}
+
+// A display on the test host with the given icons and no pause after a frame.
 struct Rig {
-  Rig(int w, int h) : host(w, h, "/s") {
+  Rig(int w, int h, int iconSize) : host(w, h, "/s") {
     MemorySettingsStore store;
-    store.Write(SettingsAppName, SettingsSectionName, "icon_Size", "32");
+    store.Write(SettingsAppName, SettingsSectionName, "icon_Size", std::to_string(iconSize));
     store.Write(SettingsAppName, SettingsSectionName, "pc_spec", "0");
     LoadSettings(store, settings);
     host.Frames().keepFrames = false;
     icons.AddFile(kLibrary, kLibraryIcons);
     CreateIconList(files)->Write(kLibrary);
+  }
+
+  // Opens the display, without the trace recorder on Display.
+  DisplayContext& Show() {
+    form.Show();
+    DisplayContext& d = form.Context();
+    d.Display.SetObserver(nullptr);
+    return d;
   }
 
   TestHost host;
@@ -92,8 +181,15 @@ struct Rig {
   DisplayForm form{host, random, settings, icons, cd, [this] { return OpenIconList(files); }};
 };
 
+struct FrameFigures {
+  double medianMs = 0;
+  int frames = 0;
+  long long allocations = 0;  // between consecutive frames of the procedure
+};
+
 // Times the gaps between consecutive refreshes of Display drawn by one
-// procedure, and ends the program once it has enough of them.
+// procedure, counts the allocations in them, and ends the program once it has
+// enough of them.
 class FrameTimer {
  public:
   FrameTimer(Rig& rig, const char* effect) : rig_(rig), effect_(effect) {
@@ -105,9 +201,9 @@ class FrameTimer {
            (samples_.size() >= kMinFrames && spentMs_ >= kBudgetMs) || frames_ >= kFrameCap;
   }
   // Empty when no frame of the procedure was seen.
-  std::optional<double> MedianMs() const {
+  std::optional<FrameFigures> Figures() const {
     if (samples_.empty()) return std::nullopt;
-    return Median(samples_);
+    return FrameFigures{Median(samples_), static_cast<int>(samples_.size()), allocations_};
   }
   // The next frame starts a new run of frames: nothing between is timed.
   void Pause() { last_.reset(); }
@@ -115,17 +211,20 @@ class FrameTimer {
  private:
   void OnFrame(const Frame& f) {
     const SteadyTime now = std::chrono::steady_clock::now();
+    const long long allocated = heap::allocations.load();
     ++frames_;
     const bool ours = f.picture == "Display" && rig_.form.Context().effect == effect_;
     if (ours && last_) {
       samples_.push_back(Ms(now - *last_));
       spentMs_ += samples_.back();
+      allocations_ += allocated - lastAllocations_;
     }
-    last_ = ours ? std::optional(now) : std::nullopt;
     if (!stopping_ && Enough()) {
       stopping_ = true;
       rig_.host.AtFrame(0, [this] { rig_.host.EndProgram(); });
     }
+    last_ = ours ? std::optional(std::chrono::steady_clock::now()) : std::nullopt;
+    lastAllocations_ = heap::allocations.load();
   }
 
   Rig& rig_;
@@ -133,6 +232,7 @@ class FrameTimer {
   std::vector<double> samples_;
   double spentMs_ = 0;
   int frames_ = 0;
+  long long allocations_ = 0, lastAllocations_ = 0;
   std::optional<SteadyTime> last_;
   bool stopping_ = false;
 };
@@ -151,27 +251,45 @@ void DrawFullGrid(DisplayContext& d, SyntheticIcons& icons) {
   d.Pic_Copy.CopyFrom(d.Pic_Dummy);
 }
 
-std::optional<double> FrameMs(const EffectCase& effect, ScreenSize screen) {
-  Rig rig(screen.w, screen.h);
+std::optional<FrameFigures> TimeFrames(const EffectCase& effect, ScreenSize screen, int iconSize) {
+  Rig rig(screen.w, screen.h, iconSize);
   FrameTimer timer(rig, effect.name);
-  rig.form.Show();
-  DisplayContext& d = rig.form.Context();
+  DisplayContext& d = rig.Show();
   try {
     if (effect.fill) {
       d.forcedFill = effect.fill;
       rig.host.RunUntilNoWindows();
     } else {
       rig.host.StopTimers();
-      d.effect = effect.name;
       for (int round = 0; round < kMaxRounds && !timer.Enough(); ++round) {
         DrawFullGrid(d, rig.icons);
+        d.effect = effect.name;
         effect.clear(d);
         timer.Pause();
       }
     }
   } catch (const ProgramEnded&) {
   }
-  return timer.MedianMs();
+  return timer.Figures();
+}
+
+// The first CycleStep of a cycle: the shuffles, the fill's set-up of its
+// buffers and the collecting of the first icon (median of several cycles).
+double SetUpMs(int fill, ScreenSize screen, int iconSize) {
+  Rig rig(screen.w, screen.h, iconSize);
+  DisplayContext& d = rig.Show();
+  rig.host.StopTimers();
+  d.forcedFill = fill;
+  std::vector<double> samples;
+  for (int i = 0; i < 9; ++i) {
+    rig.icons.DrawIcon(kLibrary, i % kLibraryIcons, d.Pic_Orgn);
+    d.CycleStart = true;
+    d.EffectSlot = 8;  // every sample shuffles the effects too
+    const SteadyTime start = std::chrono::steady_clock::now();
+    CycleStep(d);
+    samples.push_back(Ms(std::chrono::steady_clock::now() - start));
+  }
+  return Median(samples);
 }
 
 double MemcpyMs(ScreenSize screen) {
@@ -188,53 +306,47 @@ double MemcpyMs(ScreenSize screen) {
   return Median(samples);
 }
 
-// The program reseeds from the real clock before every pick, so the shuffle
-// is timed with one.
-class SteadyClock : public Clock {
- public:
-  std::uint64_t NowMicros() override {
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                          std::chrono::steady_clock::now().time_since_epoch())
-                                          .count());
-  }
-};
-
-double ShuffleCellsMs(int cells) {
-  TestHost host;
-  SteadyClock clock;
-  ClockRandom random(clock);
-  Settings settings;
-  const auto window = host.CreateWindow({"ピクリム(Main)"}, nullptr);
-  const auto display = window->CreatePicture("Display", nullptr);
-  Surface orgn("Pic_Orgn"), dummy("Pic_Dummy"), copy("Pic_Copy"), null("Pic_Null");
-  DisplayContext d(host, random, settings, *display, orgn, dummy, copy, null);
-  d.CellOrder.assign(static_cast<std::size_t>(cells) + 1, 0);
-  std::vector<double> samples;
-  for (int i = 0; i < 21; ++i) {
-    const SteadyTime start = std::chrono::steady_clock::now();
-    ShuffleCells(d, cells);
-    benchmark::DoNotOptimize(d.CellOrder.data());
-    samples.push_back(Ms(std::chrono::steady_clock::now() - start));
-  }
-  return Median(samples);
-}
+double Mb(long long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 }  // namespace
 
-int main() {
+// An argument keeps only the procedures whose name contains it.
+int main(int argc, char** argv) {
+  const std::string only = argc > 1 ? argv[1] : "";
+  const auto wanted = [&](const EffectCase& e) {
+    return std::string(e.name).find(only) != std::string::npos;
+  };
   for (const ScreenSize screen : kScreens) {
     const double baseline = MemcpyMs(screen);
     std::printf("ms Memcpy_%dx%d %.3f\n", screen.w, screen.h, baseline);
-    for (const EffectCase& effect : kEffects) {
-      if (const std::optional<double> frame = FrameMs(effect, screen)) {
-        std::printf("ratio %s_%dx%d %.2f\n", effect.name, screen.w, screen.h, *frame / baseline);
-      } else {
-        std::fprintf(stderr, "no frame of %s was drawn at %dx%d\n", effect.name, screen.w,
-                     screen.h);
+    heap::peak = heap::live.load();
+    for (const int iconSize : kIconSizes) {
+      for (const EffectCase& effect : kEffects) {
+        if (!wanted(effect)) continue;
+        const std::string row = RowName(effect.name, screen, iconSize);
+        if (const std::optional<FrameFigures> f = TimeFrames(effect, screen, iconSize)) {
+          std::printf("ratio %s %.2f\n", row.c_str(), f->medianMs / baseline);
+          if (f->allocations) {
+            std::printf("allocs %s %lld in %d frames\n", row.c_str(), f->allocations, f->frames);
+          }
+        } else {
+          std::fprintf(stderr, "no frame of %s was drawn\n", row.c_str());
+        }
+        std::fflush(stdout);
       }
-      std::fflush(stdout);
     }
+    const long long screenBytes = static_cast<long long>(screen.w) * screen.h * 4;
+    std::printf("mb PeakHeap_%dx%d %.1f limit %.1f\n", screen.w, screen.h, Mb(heap::peak.load()),
+                Mb(4 * screenBytes) + 20);
   }
-  std::printf("ms ShuffleCells_15000 %.3f\n", ShuffleCellsMs(15000));
+  const ScreenSize large = kScreens[1];
+  for (const EffectCase& effect : kEffects) {
+    if (!effect.fill || !wanted(effect)) continue;
+    std::printf("ms SetUp_%s %.3f\n", RowName(effect.name, large, 24).c_str(),
+                SetUpMs(effect.fill, large, 24));
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("mb PeakRss %.1f\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
   return 0;
 }

@@ -113,3 +113,15 @@ void FlyGroupToCells(DisplayContext& d, const std::vector<double>& stripY,
   CommitDisplay(d);
   EndFrame(d);
 }
+
+LinesApart BackgroundLinesFrame(const DisplayContext& d) {
+  LinesApart frame;
+  frame.x2 = RoundHalfEven(d.ScreenW - 1);
+  frame.y2 = RoundHalfEven(d.ScreenH - 1);
+  frame.color = d.settings.back_color;
+  return frame;
+}
+
+int LinesOfPairsUpTo(double size) {
+  return size >= 1 ? 2 * (static_cast<int>(Int(size - 1)) / 2 + 1) : 0;
+}

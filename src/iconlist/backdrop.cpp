@@ -34,15 +34,19 @@ double Noise(int x, int y, int cell, int layer) {
   return top + (bottom - top) * fy;
 }
 
-// Light grey with soft mottling, faint veins and a sprinkle of dark and light grains.
+// Light grey with soft mottling, a few thin diagonal veins bent by the same
+// noise, fine grain and a sprinkle of dark and light specks.
 int StoneGrey(int x, int y) {
+  constexpr double kTwoPi = 6.28318530717958;
   const double mottle = 0.45 * Noise(x, y, 25, 1) + 0.3 * Noise(x, y, 10, 2) +
                         0.15 * Noise(x, y, 5, 3) + 0.1 * Noise(x, y, 2, 4);
-  const double vein = 1 - std::abs(2 * Noise(x, y, 20, 5) - 1);
-  const double grain = LatticeValue(x, y, 6);
-  double grey = 176 + 44 * mottle - 18 * std::pow(vein, 8);
-  if (grain < 0.04) grey -= 26;
-  if (grain > 0.97) grey += 14;
+  const double bend = Noise(x, y, 20, 5) + 0.5 * Noise(x, y, 10, 6);
+  const double vein = std::abs(std::sin(kTwoPi * (x + y) / StoneTileSize + 4 * bend));
+  const double grain = LatticeValue(x, y, 7);
+  double grey = 178 + 40 * mottle + 8 * (grain - 0.5);
+  if (vein < 0.08) grey -= 22 * (1 - vein / 0.08);
+  if (grain < 0.03) grey -= 24;
+  if (grain > 0.98) grey += 14;
   return std::clamp(static_cast<int>(std::lround(grey)), 0, 255);
 }
 

@@ -167,7 +167,7 @@ void ScanWindow::ShowCounts(std::int32_t found, std::int32_t seen) {
   lbl_F_Cnt_->SetText(countText_);
 }
 
-void ScanWindow::LetEventsRun() { host_.PumpEvents(); }
+void ScanWindow::LetEventsRun() { host_.PumpEventsIfDue(); }
 
 // The root is listed on another thread; the window keeps serving its events
 // (the typing, the cancel button) while it waits.

@@ -180,10 +180,78 @@ class Host {
 
   // Lets every pending mouse, key, timer and paint event run, nested, then returns.
   virtual void PumpEvents() = 0;
+  // For a loop that lets events run after every small step (the scan, after
+  // every directory entry): as PumpEvents, except that a host whose pump is
+  // costly may return at once when it pumped a moment (a few milliseconds) ago.
+  virtual void PumpEventsIfDue() { PumpEvents(); }
   // Waits ms milliseconds (none when ms <= 0) while still serving events.
   virtual void Sleep(int ms) = 0;
   // Serves events until no window of the program is open.
   virtual void RunUntilNoWindows() = 0;
   // Runs the close handlers of every open window, then ends the program.
   [[noreturn]] virtual void EndProgram() = 0;
+};
+
+// ---- The controls of the settings dialog ----
+
+// A horizontal scroll bar with a whole-number value in [min, max].
+class ScrollBar : public Control {
+ public:
+  virtual void SetRange(int min, int max) = 0;
+  // small: an arrow click; large: a click beside the thumb.
+  virtual void SetSteps(int small, int large) = 0;
+  // Sets the value, brought into the range. Runs no handler.
+  virtual void SetValue(int value) = 0;
+  virtual int Value() const = 0;
+};
+
+// A check box without a caption: 0 clear, 1 ticked. A click toggles it.
+class CheckBox : public Control {
+ public:
+  virtual void SetValue(int value) = 0;
+  virtual int Value() const = 0;
+};
+
+// A combo box whose text the user may type or pick from its list.
+class ComboBox : public Control {
+ public:
+  virtual void AddItem(const std::string& text) = 0;  // UTF-8
+  virtual int ItemCount() const = 0;
+};
+
+struct ScrollEvents {
+  std::function<void()> onChange;  // after a click, or at the end of a drag
+  std::function<void()> onScroll;  // while the thumb is dragged
+};
+
+// The edges DrawEdge draws.
+inline constexpr int EdgeRaised = 5;   // EDGE_RAISED
+inline constexpr int EdgeSunken = 10;  // EDGE_SUNKEN
+
+// What the settings dialog and the preview need beyond Container: the further
+// controls, the pointing-hand pointer, the colour dialog and the few system
+// drawing calls they use.
+class DialogKit {
+ public:
+  virtual ~DialogKit() = default;
+  virtual std::unique_ptr<ScrollBar> CreateScrollBar(Container& in, const std::string& name,
+                                                     ScrollEvents events) = 0;
+  virtual std::unique_ptr<CheckBox> CreateCheckBox(Container& in, const std::string& name) = 0;
+  virtual std::unique_ptr<ComboBox> CreateComboBox(Container& in, const std::string& name) = 0;
+  // An underlined label that answers a click.
+  virtual std::unique_ptr<Label> CreateClickLabel(Container& in, const std::string& name,
+                                                  const LabelStyle& style,
+                                                  std::function<void()> onClick) = 0;
+  // The pointing hand (32 x 32, hot spot 12, 1) over the control or box.
+  virtual void SetHandPointer(Control& control) = 0;
+  virtual void SetHandPointer(Picture& box) = 0;
+  // The system colour dialog owned by `owner`, without its custom-colour part,
+  // with `custom` as its 16 custom colours; empty when the user cancels.
+  virtual std::optional<ColorRef> ChooseColor(Window& owner, const ColorRef (&custom)[16]) = 0;
+  // The system colour number k (GetSysColor).
+  virtual ColorRef SystemColor(int index) = 0;
+  // A three-dimensional edge of the given kind along the four sides of r.
+  virtual void DrawEdge(Surface& target, Rect r, int edge) = 0;
+  // Draws the program's own 32 x 32 icon at (x, y) over what is there.
+  virtual void DrawProgramIcon(Surface& target, int x, int y) = 0;
 };

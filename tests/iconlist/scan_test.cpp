@@ -95,7 +95,7 @@ TEST(TakeUntil, CopiesUpToTheDelimiter) {
       {"a,b", 2, ",", "", 2},
       {"abc", 4, ",", "", 4},  // beyond the end
       {"abc", 9, ",", "", 9},
-      {"a,b", 1, ",b", "a,b", 1},  // only a one-character delim can stop the copy
+      {"a,b", 1, ",b", "a,b", 1},      // only a one-character delim can stop the copy
       {"ピク,リム", 2, ",", "ク", 2},  // characters, not bytes
   };
   for (const Case& c : cases) {
@@ -115,12 +115,12 @@ TEST(PathHead, KeepsTheFolderWithoutItsFinalSeparator) {
 }
 
 TEST(IsIconKind, TestsTheLastThreeCharactersOnly) {
-  for (const char* yes : {"C:\\A.ICO", "c:\\a.exe", "x.Dll", "s.scr", "a.ani", "c.cpl",
-                          "C:\\SETUPEXE", "EXE"}) {
+  for (const char* yes :
+       {"C:\\A.ICO", "c:\\a.exe", "x.Dll", "s.scr", "a.ani", "c.cpl", "C:\\SETUPEXE", "EXE"}) {
     EXPECT_TRUE(IsIconKind(yes)) << yes;
   }
-  for (const char* no : {"C:\\NOTES.TXT", "C:\\a.exe ", "EX", "", "C:\\a.icon", "ｅｘｅ",
-                         "C:\\ピクリムexé"}) {
+  for (const char* no :
+       {"C:\\NOTES.TXT", "C:\\a.exe ", "EX", "", "C:\\a.icon", "ｅｘｅ", "C:\\ピクリムexé"}) {
     EXPECT_FALSE(IsIconKind(no)) << no;
   }
 }
@@ -137,8 +137,8 @@ TEST_F(ScanTest, ScansFixedAndNetworkDrivesOnlyInTheirOrder) {
   files.AddDrive("F:\\", DriveType::Remote);
   files.AddDrive("R:\\", DriveType::RamDisk);
   files.AddDrive("U:\\", DriveType::Unknown);
-  for (const char* path : {"A:\\a.exe", "C:\\c.exe", "D:\\d.exe", "F:\\f.exe", "R:\\r.exe",
-                           "U:\\u.exe"}) {
+  for (const char* path :
+       {"A:\\a.exe", "C:\\c.exe", "D:\\d.exe", "F:\\f.exe", "R:\\r.exe", "U:\\u.exe"}) {
     files.AddFile(path, "");
     icons.counts[path] = 1;
   }
@@ -170,18 +170,17 @@ TEST_F(ScanTest, TestsOnlyFilesOfTheIconKindsAndWritesThoseWithIcons) {
   files.AddFile("C:\\Tools\\plain.exe", "");
   files.AddFile("C:\\Tools\\SETUPEXE", "");
   files.AddFile("C:\\Tools\\lib.dll", "");
-  icons.counts = {{"C:\\Tools\\SETUPEXE", 2}, {"C:\\Tools\\lib.dll", 7},
-                  {"C:\\Tools\\plain.exe", 0}};
+  icons.counts = {
+      {"C:\\Tools\\SETUPEXE", 2}, {"C:\\Tools\\lib.dll", 7}, {"C:\\Tools\\plain.exe", 0}};
   ScanAll();
-  EXPECT_EQ(view.files, (Strings{"C:\\Tools\\ICONS.ICO", "C:\\Tools\\NOTES.TXT",
-                                 "C:\\Tools\\plain.exe", "C:\\Tools\\SETUPEXE",
-                                 "C:\\Tools\\lib.dll"}));
+  EXPECT_EQ(view.files,
+            (Strings{"C:\\Tools\\ICONS.ICO", "C:\\Tools\\NOTES.TXT", "C:\\Tools\\plain.exe",
+                     "C:\\Tools\\SETUPEXE", "C:\\Tools\\lib.dll"}));
   EXPECT_EQ(icons.asked,
             (Strings{"C:\\Tools\\plain.exe", "C:\\Tools\\SETUPEXE", "C:\\Tools\\lib.dll"}));
   EXPECT_EQ(view.counts, (Strings{"1/1", "1/2", "1/3", "2/4", "3/5"}));
-  EXPECT_EQ(List(),
-            Padded("C:\\Tools\\ICONS.ICO") + Padded("C:\\Tools\\SETUPEXE") +
-                Padded("C:\\Tools\\lib.dll"));
+  EXPECT_EQ(List(), Padded("C:\\Tools\\ICONS.ICO") + Padded("C:\\Tools\\SETUPEXE") +
+                        Padded("C:\\Tools\\lib.dll"));
   EXPECT_EQ(found, 3);
   EXPECT_EQ(seen, 5);
 }
@@ -228,8 +227,8 @@ TEST_F(ScanTest, EntersOnlyFoldersWithNoOtherAttributeAndLeavesOutHiddenAndSyste
   icons.counts["C:\\secret.exe"] = icons.counts["C:\\boot.exe"] = icons.counts["C:\\kept.exe"] = 1;
   ScanAll();
   // Folders with other bits are examined as files (and are of no icon kind).
-  EXPECT_EQ(view.files, (Strings{"C:\\ReadOnly", "C:\\Archived", "C:\\Junction",
-                                 "C:\\kept.exe", "C:\\Plain\\in.exe"}));
+  EXPECT_EQ(view.files, (Strings{"C:\\ReadOnly", "C:\\Archived", "C:\\Junction", "C:\\kept.exe",
+                                 "C:\\Plain\\in.exe"}));
   EXPECT_EQ(List(), Padded("C:\\kept.exe") + Padded("C:\\Plain\\in.exe"));
 }
 
@@ -250,11 +249,11 @@ TEST_F(ScanTest, LetsEventsRunAfterEveryEntryAndEverySubfolder) {
   files.AddFile("C:\\Sub\\b.txt", "");
   files.AddFile("C:\\a.txt", "");
   ScanAll();
-  EXPECT_EQ(view.events, (Strings{"pump",  // Sub
-                                  "file C:\\a.txt", "pump",
-                                  // in Sub: ".", "..", b.txt
-                                  "pump", "pump", "file C:\\Sub\\b.txt", "pump",
-                                  "pump"}));  // after Sub
+  EXPECT_EQ(view.events,
+            (Strings{"pump",  // Sub
+                     "file C:\\a.txt", "pump",
+                     // in Sub: ".", "..", b.txt
+                     "pump", "pump", "file C:\\Sub\\b.txt", "pump", "pump"}));  // after Sub
 }
 
 TEST_F(ScanTest, AListingErrorEndsOnlyTheFolderItHappenedIn) {
@@ -266,8 +265,8 @@ TEST_F(ScanTest, AListingErrorEndsOnlyTheFolderItHappenedIn) {
   files.AddFolder("C:\\Unreadable");
   files.SetFaults("C:\\Unreadable", {.listFailsAfter = 0});
   files.SetFaults("C:\\Broken", {.listFailsAfter = 2});  // a.exe and b.exe, then the failure
-  for (const char* path : {"C:\\Broken\\a.exe", "C:\\Broken\\b.exe", "C:\\Broken\\Sub\\c.exe",
-                           "C:\\After\\d.exe"}) {
+  for (const char* path :
+       {"C:\\Broken\\a.exe", "C:\\Broken\\b.exe", "C:\\Broken\\Sub\\c.exe", "C:\\After\\d.exe"}) {
     icons.counts[path] = 1;
   }
   ScanAll();

@@ -157,8 +157,8 @@ TEST_F(ScanWindowTest, BothBoxesAreTiledWithTheStoneTexture) {
     MakeStoneTile(tile);
     for (const char* name : {"Pic_B", "Pic_C"}) {
       const Surface& image = host.FindPicture(name)->Image();
-      for (const auto& [x, y] : {std::pair{0, 0}, {99, 40}, {150, 12},
-                                 {image.Width() - 1, image.Height() - 1}}) {
+      for (const auto& [x, y] :
+           {std::pair{0, 0}, {99, 40}, {150, 12}, {image.Width() - 1, image.Height() - 1}}) {
         EXPECT_EQ(image.At(x, y), tile.At(x % 100, y % 100)) << name << " " << x << "," << y;
       }
     }
@@ -188,7 +188,7 @@ TEST_F(ScanWindowTest, TypesTheMessageWhileANetworkRootIsAwaitedAndLeavesOutOneT
   files.AddFile("F:\\share.exe", "");
   icons.counts["F:\\share.exe"] = 1;
   files.SetRootAnswersAfter("F:\\", 60);  // some 3 s
-  host.AtTime(2050, [&] {  // a character every 100 ms from the load on
+  host.AtTime(2050, [&] {                 // a character every 100 ms from the load on
     EXPECT_EQ(LabelNamed("lbl_msg").Text(), Utf8Left(Message, 20));
   });
   EXPECT_FALSE(Show());
@@ -310,9 +310,9 @@ TEST(StoneTile, IsALightGreyTextureThatRepeatsWithoutASeam) {
     }
     seam += std::abs(green(0, y) - green(99, y));
   }
-  EXPECT_GT(sum / 10000, 170);   // light grey
+  EXPECT_GT(sum / 10000, 170);  // light grey
   EXPECT_LT(sum / 10000, 225);
-  EXPECT_GT(highest - lowest, 30);  // a texture, not a flat colour
+  EXPECT_GT(highest - lowest, 30);                    // a texture, not a flat colour
   EXPECT_LT(seam / 100.0, 2.0 * jumps / 9900.0 + 1);  // the edge is no rougher than the inside
 }
 

@@ -96,9 +96,9 @@ TEST(MemoryFiles, ListsAFolderInTheOrderItsEntriesWereAdded) {
   files.AddFile("C:\\Data\\alpha.txt", "");
   files.AddFile("C:\\Data\\Sub\\deep.dll", "");
   files.SetAttributes("C:\\Data\\alpha.txt", FileAttribute::Hidden | FileAttribute::Archive);
-  EXPECT_EQ(ListAll(files, "C:\\Data\\"),
-            std::make_pair(Names{".:16", "..:16", "Zeta.EXE:32", "Sub:16", "alpha.txt:34"},
-                           Step::End));
+  EXPECT_EQ(
+      ListAll(files, "C:\\Data\\"),
+      std::make_pair(Names{".:16", "..:16", "Zeta.EXE:32", "Sub:16", "alpha.txt:34"}, Step::End));
   files.AddFile("c:\\DATA\\zeta.exe", "new");  // the same file: its place stays
   files.Delete("C:\\Data\\Sub\\deep.dll");
   EXPECT_EQ(ListAll(files, "c:\\data").first.size(), 5u);
@@ -119,8 +119,8 @@ TEST(MemoryFiles, AListingFailsAfterTheArrangedNumberOfEntries) {
   MemoryFiles files;
   for (const char* name : {"a", "b", "c"}) files.AddFile(std::string("C:\\F\\") + name, "");
   files.SetFaults("C:\\F", {.listFailsAfter = 2});
-  EXPECT_EQ(ListAll(files, "C:\\F\\"), std::make_pair(Names{".:16", "..:16", "a:32", "b:32"},
-                                                      Step::Failed));
+  EXPECT_EQ(ListAll(files, "C:\\F\\"),
+            std::make_pair(Names{".:16", "..:16", "a:32", "b:32"}, Step::Failed));
   files.SetFaults("C:\\F", {.listFailsAfter = 0});
   EXPECT_EQ(ListAll(files, "C:\\F\\"), std::make_pair(Names{".:16", "..:16"}, Step::Failed));
 }

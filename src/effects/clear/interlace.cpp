@@ -2,26 +2,21 @@
 
 #include "display/display_context.h"
 #include "display/effect_steps.h"
+#include "platform/numeric.h"
 #include "platform/random.h"
 
 namespace {
 
-// Even pixel rows moved right by `shift`, odd rows left.
-void DrawRowsApart(DisplayContext& d, int shift) {
-  const double w = d.ScreenW;
-  for (int i = 0; i <= d.ScreenH - 1; i += 2) {
-    DrawOnDisplay(d, d.Pic_Copy, 0, i, w, 1, shift, i, w, 1, Rop::SRCCOPY);
-    DrawOnDisplay(d, d.Pic_Copy, 0, i + 1, w, 1, -shift, i + 1, w, 1, Rop::SRCCOPY);
+// The background, then even pixel rows (or columns) moved right (down) by
+// `shift` and odd ones left (up), drawn in one pass.
+void DrawLinesApartBy(DisplayContext& d, bool rows, int shift) {
+  LinesApart frame = BackgroundLinesFrame(d);
+  if (rows) {
+    frame.rows = {LinesOfPairsUpTo(d.ScreenH), RoundHalfEven(d.ScreenW), shift, -shift};
+  } else {
+    frame.columns = {LinesOfPairsUpTo(d.ScreenW), RoundHalfEven(d.ScreenH), shift, -shift};
   }
-}
-
-// Even pixel columns moved down by `shift`, odd columns up.
-void DrawColumnsApart(DisplayContext& d, int shift) {
-  const double h = d.ScreenH;
-  for (int i = 0; i <= d.ScreenW - 1; i += 2) {
-    DrawOnDisplay(d, d.Pic_Copy, i, 0, 1, h, i, shift, 1, h, Rop::SRCCOPY);
-    DrawOnDisplay(d, d.Pic_Copy, i + 1, 0, 1, h, i + 1, -shift, 1, h, Rop::SRCCOPY);
-  }
+  DrawLinesApart(d.Display, d.Pic_Copy, frame);
 }
 
 }  // namespace
@@ -34,12 +29,7 @@ void ClearInterlace(DisplayContext& d) {
   const bool rows = ChoiceAmong(2, d.random.Draw()) == 0;
   const double distance = rows ? d.ScreenW : d.ScreenH;
   for (int k = 0;;) {
-    FillOnDisplay(d, 0, 0, d.ScreenW - 1, d.ScreenH - 1);
-    if (rows) {
-      DrawRowsApart(d, S * k);
-    } else {
-      DrawColumnsApart(d, S * k);
-    }
+    DrawLinesApartBy(d, rows, S * k);
     ++k;
     if (S * k > distance) break;
     EndFrame(d);

@@ -10,14 +10,14 @@ void ClearWeave(DisplayContext& d) {
   const double S = d.SpeedWork;
   const double D = (d.ScreenW * S) / d.ScreenH;
   const double w = d.ScreenW, h = d.ScreenH;
+  // Rows and columns alike run i = 0 to ScreenW - 1, step 2.
+  const int lines = LinesOfPairsUpTo(w);
   for (int k = 0;;) {
-    d.Display.FillRect(0, 0, RoundHalfEven(w - 1), RoundHalfEven(h - 1), d.settings.back_color);
-    for (int i = 0; i <= w - 1; i += 2) {
-      DrawOnDisplay(d, d.Pic_Copy, 0, i, w, 1, D * k, i, w, 1, Rop::SRCCOPY);
-      DrawOnDisplay(d, d.Pic_Copy, 0, i + 1, w, 1, -D * k, i + 1, w, 1, Rop::SRCCOPY);
-      DrawOnDisplay(d, d.Pic_Copy, i, 0, 1, h, i, S * k, 1, h, Rop::SRCCOPY);
-      DrawOnDisplay(d, d.Pic_Copy, i + 1, 0, 1, h, i + 1, -S * k, 1, h, Rop::SRCCOPY);
-    }
+    // The fill and the 2 x ScreenW one-pixel strips of the frame, drawn in one pass.
+    LinesApart frame = BackgroundLinesFrame(d);
+    frame.rows = {lines, RoundHalfEven(w), RoundHalfEven(D * k), RoundHalfEven(-D * k)};
+    frame.columns = {lines, RoundHalfEven(h), RoundHalfEven(S * k), RoundHalfEven(-S * k)};
+    DrawLinesApart(d.Display, d.Pic_Copy, frame);
     ++k;
     if (S * k > h) break;
     EndFrame(d);

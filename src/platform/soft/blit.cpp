@@ -17,6 +17,7 @@ using raster::Intersect;
 using raster::Keep;
 using raster::SourceRun;
 using raster::Span;
+using raster::UnscaledAxis;
 
 std::size_t Offset(std::int64_t x, std::int64_t y, int stride) {
   return static_cast<std::size_t>(y) * static_cast<std::size_t>(stride) +
@@ -41,16 +42,6 @@ void OrRowOverlapping(Pixel* dst, const Pixel* src, std::size_t n) {
   } else {
     for (std::size_t i = 0; i < n; ++i) dst[i] |= src[i];
   }
-}
-
-// The destination span of one axis of an unscaled blit, and how far the
-// source lies from it: both rectangles cut to their surfaces, then to each other.
-Span UnscaledAxis(std::int64_t dstOrigin, std::int64_t srcOrigin, std::int64_t extent, int dstSize,
-                  int srcSize, std::int64_t& srcShift) {
-  srcShift = srcOrigin - dstOrigin;
-  const Span dst = Intersect(Covered(dstOrigin, extent), {0, dstSize});
-  const Span src = Intersect(Covered(srcOrigin, extent), {0, srcSize});
-  return Intersect(dst, {src.begin - srcShift, src.end - srcShift});
 }
 
 // The blit at unchanged size, as GDI does it for BitBlt and for a StretchBlt

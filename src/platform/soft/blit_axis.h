@@ -28,6 +28,23 @@ inline Span Covered(std::int64_t origin, std::int64_t extent) {
   return extent >= 0 ? Span{origin, origin + extent} : Span{origin + extent + 1, origin + 1};
 }
 
+// The pixels from a to b, both included, in either order, cut to 0 .. size
+// (a filled rectangle's side).
+inline Span Between(std::int64_t a, std::int64_t b, int size) {
+  return Intersect({std::min(a, b), std::max(a, b) + 1}, {0, size});
+}
+
+// One axis of a blit at unchanged size: the destination pixels it draws, and
+// how far the source lies from them (srcShift = srcOrigin - dstOrigin): both
+// rectangles cut to their surfaces, then to each other.
+inline Span UnscaledAxis(std::int64_t dstOrigin, std::int64_t srcOrigin, std::int64_t extent,
+                         int dstSize, int srcSize, std::int64_t& srcShift) {
+  srcShift = srcOrigin - dstOrigin;
+  const Span dst = Intersect(Covered(dstOrigin, extent), {0, dstSize});
+  const Span src = Intersect(Covered(srcOrigin, extent), {0, srcSize});
+  return Intersect(dst, {src.begin - srcShift, src.end - srcShift});
+}
+
 // GDI's nearest-neighbour pick. Walking the longer side of a stretch pixel by
 // pixel, step `major` (from 0) meets step MinorStep(...) of the shorter side:
 // the shorter-side pixel under the centre of the longer-side pixel, the

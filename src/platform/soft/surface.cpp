@@ -8,6 +8,8 @@
 #include <new>
 #include <utility>
 
+#include "platform/soft/blit_axis.h"
+
 namespace {
 
 // Pixels in a plain heap block. An empty image still gets one pixel, so a
@@ -69,15 +71,12 @@ void Surface::FillRect(int x1, int y1, int x2, int y2, ColorRef color) {
   if (observer_) [[unlikely]] {
     observer_->OnFill(x1, y1, x2, y2, color);
   }
-  // Both corners are inside the rectangle: the far edge is one past the larger coordinate.
-  const std::int64_t left = std::max<std::int64_t>(std::min(x1, x2), 0);
-  const std::int64_t right = std::min<std::int64_t>(std::int64_t{std::max(x1, x2)} + 1, width_);
-  const std::int64_t top = std::max<std::int64_t>(std::min(y1, y2), 0);
-  const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{std::max(y1, y2)} + 1, height_);
-  if (left >= right || top >= bottom) return;
+  const raster::Span xs = raster::Between(x1, x2, width_), ys = raster::Between(y1, y2, height_);
+  if (xs.Empty() || ys.Empty()) return;
   const Pixel pixel = PixelFromColorRef(color);
-  for (std::int64_t y = top; y < bottom; ++y) {
-    std::fill_n(pixels_ + static_cast<std::size_t>(y) * width_ + left, right - left, pixel);
+  for (std::int64_t y = ys.begin; y < ys.end; ++y) {
+    std::fill_n(pixels_ + static_cast<std::size_t>(y) * width_ + xs.begin, xs.end - xs.begin,
+                pixel);
   }
 }
 

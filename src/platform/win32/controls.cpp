@@ -34,6 +34,10 @@ bool RouteControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
       control->OnCommand(HIWORD(wParam));
       result = 0;
       return true;
+    case WM_HSCROLL:
+      control->OnScroll(LOWORD(wParam));
+      result = 0;
+      return true;
     default:
       return false;
   }

@@ -19,6 +19,8 @@ class ControlWindow {
   // The colours of its text; the brush of its background.
   virtual HBRUSH OnColor(HDC dc) = 0;
   virtual void OnCommand(WORD /*code*/) {}
+  // A scroll bar's WM_HSCROLL, with its request code.
+  virtual void OnScroll(WORD /*code*/) {}
 };
 
 // Handles a parent's message for one of the program's controls; false when
@@ -61,6 +63,7 @@ class Win32Label final : public Label, private ControlWindow {
   void SetText(const std::string& text) override;
   const std::string& Text() const override { return text_; }
   void SetFont(const FontSpec& font) override;
+  HWND Hwnd() const { return core_.Live(); }
 
  private:
   HBRUSH OnColor(HDC dc) override;
@@ -87,6 +90,7 @@ class Win32Button final : public Button, private ControlWindow {
   void SetText(const std::string& text) override;
   const std::string& Text() const override { return text_; }
   void SetFont(const FontSpec& font) override { core_.SetFont(font); }
+  HWND Hwnd() const { return core_.Live(); }
 
  private:
   HBRUSH OnColor(HDC) override { return nullptr; }

@@ -19,10 +19,16 @@ void Win32Host::PumpEvents() {
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(msg.wParam));
-      return;
+      break;
     }
     Dispatch(msg);
   }
+  lastPumpMicros_ = clock_.NowMicros();
+}
+
+void Win32Host::PumpEventsIfDue() {
+  constexpr std::uint64_t kPumpEveryMicros = 2000;
+  if (clock_.NowMicros() - lastPumpMicros_ >= kPumpEveryMicros) PumpEvents();
 }
 
 // Events keep running during the pause, so input ends a long one at once.

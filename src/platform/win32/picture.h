@@ -33,6 +33,7 @@ class Win32Picture final : public Picture {
                                        std::function<void()> onClick) override;
 
   LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  HWND Hwnd() const { return hwnd_; }
 
  private:
   void Paint(HWND hwnd);

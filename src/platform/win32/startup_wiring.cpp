@@ -8,16 +8,18 @@
 #include "platform/clock_random.h"
 #include "platform/win32/registry_settings_store.h"
 #include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_dialog_kit.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_icon_source.h"
 #include "platform/win32/win32_mci.h"
+#include "settings/settings_dialog.h"
 #include "startup/main.h"
+#include "startup/preview.h"
 
 namespace {
 
-// The windows start-up opens, as far as they exist yet: the display and the
-// scan window; the settings dialog shows nothing, and the preview closes at
-// once, so the program does not live on unseen.
+// The windows start-up opens: the display, the scan window, the settings
+// dialog and the preview.
 class Win32StartupForms final : public StartupForms {
  public:
   void ShowDisplay(Program& program) override {
@@ -30,15 +32,22 @@ class Win32StartupForms final : public StartupForms {
     ScanWindow scan(program.host, program.files, icons_, program.ListReady);
     scan.ShowModal();
   }
-  void ShowSettingsModal(Program&) override {}
-  Window& CreatePreview(Program& program) override {
-    preview_ = program.host.CreateWindow({}, nullptr);
-    return *preview_;
+  void ShowSettingsModal(Program& program) override {
+    SettingsDialog dialog(program.host, kit_, program.store, program.Settings,
+                          [this, &program] { ShowScanModal(program); });
+    dialog.ShowModal();
   }
-  void RunPreview(Program&) override { preview_->Close(); }
+  Window& CreatePreview(Program& program) override {
+    preview_ = std::make_unique<PreviewForm>(program.host, kit_);
+    return preview_->Create();
+  }
+  void RunPreview(Program& program) override {
+    preview_->Run(program.PreviewWidth, program.PreviewHeight);
+  }
 
  private:
-  std::unique_ptr<Window> preview_;
+  Win32DialogKit kit_{GetModuleHandleW(nullptr)};
+  std::unique_ptr<PreviewForm> preview_;
   Win32IconSource icons_{GetModuleHandleW(nullptr)};
   Win32Mci mci_;
   std::unique_ptr<DisplayForm> display_;

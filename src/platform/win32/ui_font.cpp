@@ -1,28 +1,63 @@
 #include "platform/win32/ui_font.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "platform/win32/utf.h"
 
 namespace {
 
-int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-  *reinterpret_cast<bool*>(found) = true;
-  return 0;
+struct Family {
+  std::wstring face;
+  bool variablePitch;
+};
+
+int CALLBACK AddFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM families) {
+  // Vertical faces ("@...") and bitmap fonts are of no use for a caption.
+  if ((type & TRUETYPE_FONTTYPE) && font->lfFaceName[0] != L'@') {
+    reinterpret_cast<std::vector<Family>*>(families)->push_back(
+        {font->lfFaceName, (font->lfPitchAndFamily & 0x3) == VARIABLE_PITCH});
+  }
+  return 1;
 }
 
-bool FaceExists(const std::wstring& face, BYTE charset) {
-  if (face.empty() || face.size() >= LF_FACESIZE) return false;
+// The TrueType faces that hold the character set, proportional ones first.
+std::vector<Family> FamiliesOf(BYTE charset, const std::wstring& face = {}) {
   LOGFONTW query = {};
   query.lfCharSet = charset;
   std::wcsncpy(query.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-  bool found = false;
+  std::vector<Family> families;
   HDC dc = GetDC(nullptr);
-  EnumFontFamiliesExW(dc, &query, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
+  EnumFontFamiliesExW(dc, &query, AddFamily, reinterpret_cast<LPARAM>(&families), 0);
   ReleaseDC(nullptr, dc);
-  return found;
+  std::stable_partition(families.begin(), families.end(),
+                        [](const Family& f) { return f.variablePitch; });
+  return families;
+}
+
+bool FaceExists(const std::wstring& face, BYTE charset) {
+  return !face.empty() && face.size() < LF_FACESIZE && !FamiliesOf(charset, face).empty();
+}
+
+// Whether the face has glyphs of its own for Latin letters and for kana: some
+// Japanese faces hold no Latin letters, and a path is mostly Latin.
+bool DrawsLatinAndKana(const std::wstring& face) {
+  LOGFONTW query = {};
+  query.lfHeight = -13;
+  query.lfCharSet = SHIFTJIS_CHARSET;
+  std::wcsncpy(query.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+  HFONT font = CreateFontIndirectW(&query);
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, font);
+  WORD glyphs[2] = {};
+  const bool got = GetGlyphIndicesW(dc, L"A\x30A2", 2, glyphs, GGI_MARK_NONEXISTING_GLYPHS) == 2;
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+  return got && glyphs[0] != 0xFFFF && glyphs[1] != 0xFFFF;
 }
 
 std::wstring MessageFontFace() {
@@ -32,12 +67,25 @@ std::wstring MessageFontFace() {
   return metrics.lfMessageFont.lfFaceName;
 }
 
-// The face to ask for; empty leaves the choice to the font mapper.
+// The system's face for Japanese captions: its message font where that holds
+// Shift-JIS, else the first Shift-JIS face that draws Latin letters and kana;
+// empty leaves the choice to the font mapper. Looked up once.
+const std::wstring& JapaneseUiFace() {
+  static const std::wstring face = [] {
+    const std::wstring message = MessageFontFace();
+    if (FaceExists(message, SHIFTJIS_CHARSET)) return message;
+    for (const Family& family : FamiliesOf(SHIFTJIS_CHARSET)) {
+      if (DrawsLatinAndKana(family.face)) return family.face;
+    }
+    return std::wstring();
+  }();
+  return face;
+}
+
 std::wstring FaceFor(const FontSpec& spec, BYTE charset) {
   const std::wstring face = WideFromUtf8(spec.face);
-  if (FaceExists(face, charset) || !spec.shiftJis) return face;
-  const std::wstring message = MessageFontFace();
-  return FaceExists(message, charset) ? message : std::wstring();
+  if (!spec.shiftJis || FaceExists(face, charset)) return face;
+  return JapaneseUiFace();
 }
 
 }  // namespace
@@ -54,10 +102,10 @@ HFONT CreateUiFont(const FontSpec& spec) {
   font.lfHeight = -static_cast<LONG>(std::lround(spec.points * ScreenDpi() / 72.0));
   font.lfWeight = FW_NORMAL;
   font.lfCharSet = spec.shiftJis ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
-  font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  font.lfOutPrecision = OUT_TT_PRECIS;
   font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   font.lfQuality = DEFAULT_QUALITY;
-  font.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
+  font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
   const std::wstring face = FaceFor(spec, font.lfCharSet);
   std::wcsncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
   return CreateFontIndirectW(&font);

@@ -5,8 +5,7 @@
 #include "platform/win32/windows_api.h"
 
 // The font at the screen's dpi; the caller deletes it. A Shift-JIS face that
-// the system lacks is replaced by the system's message font where that holds
-// Shift-JIS, else by the font the system's mapper picks for Shift-JIS text.
+// the system lacks is replaced by the system's own face for Japanese captions.
 HFONT CreateUiFont(const FontSpec& spec);
 
 // The screen's pixels per inch.

@@ -3,6 +3,7 @@
 // WM_CLOSE ends the program.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -39,6 +40,9 @@ class Win32Host final : public Host {
   std::optional<Point> CursorPos() override;
 
   void PumpEvents() override;
+  // A trip to the message queue costs about as much as a directory entry
+  // (tens of times more under Wine), so at most one every 2 ms.
+  void PumpEventsIfDue() override;
   void Sleep(int ms) override;
   void RunUntilNoWindows() override;
   [[noreturn]] void EndProgram() override;
@@ -69,4 +73,5 @@ class Win32Host final : public Host {
   Win32Clock clock_;
   TimerTable timers_;
   std::vector<Win32Window*> openWindows_;  // in the order they opened
+  std::uint64_t lastPumpMicros_ = 0;
 };
