@@ -6,6 +6,7 @@
 //   ratio FillZoomDrop_1920x1080_32 1.30
 //   allocs ClearWeave_1920x1080_32 0 in 120 frames
 //   ms SetUp_FillZoomDrop_3840x2160_24 0.85
+//   cpu FillZoomDrop_1920x1080_32 7.4 % at a 40 ms pause
 //   mb PeakHeap_3840x2160 140.2 limit 152.6
 //
 // frames [NAME] runs only the procedures whose name contains NAME.
@@ -29,6 +30,7 @@
 
 #include "display/cycle_step.h"
 #include "display/display_form.h"
+#include "display/shuffle.h"
 #include "display/effect_steps.h"
 #include "effects/clear/balloon.h"
 #include "effects/clear/corners.h"
@@ -129,6 +131,9 @@ constexpr int kFrameCap = 5000;  // frames of any procedure before a case gives 
 constexpr int kMaxRounds = 50;   // clear runs before a case gives up
 constexpr const char* kLibrary = "C:\\Icons\\bench.dll";
 constexpr int kLibraryIcons = 12;
+// The saver's default pause after a frame: with it, the compose time of a
+// frame gives the share of one core the running saver's own drawing takes.
+constexpr int kDefaultPauseMs = 40;
 
 double Ms(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -306,6 +311,23 @@ double MemcpyMs(ScreenSize screen) {
   return Median(samples);
 }
 
+// One shuffle of 15,000 cells, reseeding from a running clock before every pick.
+double ShuffleCellsMs() {
+  constexpr int kCells = 15000;
+  TestClock clock;
+  ClockRandom random(clock);
+  ShuffleScratch scratch;
+  std::vector<int> order(kCells + 1);
+  std::vector<double> samples;
+  for (int i = 0; i < 15; ++i) {
+    const SteadyTime start = std::chrono::steady_clock::now();
+    ShuffleOrder(random, kCells, order.data(), scratch);
+    samples.push_back(Ms(std::chrono::steady_clock::now() - start));
+    benchmark::DoNotOptimize(order.data());
+  }
+  return Median(samples);
+}
+
 double Mb(long long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 }  // namespace
@@ -326,6 +348,10 @@ int main(int argc, char** argv) {
         const std::string row = RowName(effect.name, screen, iconSize);
         if (const std::optional<FrameFigures> f = TimeFrames(effect, screen, iconSize)) {
           std::printf("ratio %s %.2f\n", row.c_str(), f->medianMs / baseline);
+          if (screen.w == kScreens[0].w) {
+            std::printf("cpu %s %.1f %% at a %d ms pause\n", row.c_str(),
+                        100 * f->medianMs / (f->medianMs + kDefaultPauseMs), kDefaultPauseMs);
+          }
           if (f->allocations) {
             std::printf("allocs %s %lld in %d frames\n", row.c_str(), f->allocations, f->frames);
           }
@@ -345,6 +371,7 @@ int main(int argc, char** argv) {
     std::printf("ms SetUp_%s %.3f\n", RowName(effect.name, large, 24).c_str(),
                 SetUpMs(effect.fill, large, 24));
   }
+  if (only.empty()) std::printf("ms ShuffleCells_15000 %.3f\n", ShuffleCellsMs());
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("mb PeakRss %.1f\n", static_cast<double>(usage.ru_maxrss) / 1024.0);

@@ -53,6 +53,15 @@ struct ColorRow {
 };
 constexpr ColorRow kColorRows[2] = {{9, 136, "画面の背景色"}, {10, 172, "ｱｲｺﾝの背景色"}};
 
+// The name of element i of a control array, such as "lbl(2)".
+std::string Indexed(const char* name, int i) {
+  std::string text(name);
+  text += '(';
+  text += std::to_string(i);
+  text += ')';
+  return text;
+}
+
 }  // namespace
 
 SettingsDialog::SettingsDialog(Host& host, DialogKit& kit, SettingsStore& store, Settings& settings,
@@ -125,7 +134,7 @@ void SettingsDialog::CreateControls() {
 void SettingsDialog::CreateRows() {
   Container& in = *Pic_B1_;
   const auto caption = [&](int index, const char* text, int x, int y) {
-    lbl_[index] = in.CreateLabel("lbl(" + std::to_string(index) + ")", kCaptionStyle);
+    lbl_[index] = in.CreateLabel(Indexed("lbl", index), kCaptionStyle);
     lbl_[index]->SetFont(kCaptionFont);
     lbl_[index]->SetBounds(Scaled(x), Scaled(y), Scaled(kCaptionW), Scaled(kCaptionH));
     lbl_[index]->SetText(text);
@@ -148,16 +157,15 @@ void SettingsDialog::CreateRows() {
 
   for (int i = 0; i < 2; ++i) {
     const ColorRow& row = kColorRows[i];
-    const std::string index = "(" + std::to_string(i) + ")";
     caption(row.label, row.caption, 12, row.y + 4);
-    cmd_color_[i] = in.CreateButton("cmd_color" + index, [this, i] { ChooseColor(i); });
+    cmd_color_[i] = in.CreateButton(Indexed("cmd_color", i), [this, i] { ChooseColor(i); });
     cmd_color_[i]->SetFont(kCaptionFont);
     cmd_color_[i]->SetText("...");
     cmd_color_[i]->SetBounds(Scaled(104), Scaled(row.y), Scaled(29), Scaled(25));
-    Chk1_[i] = kit_.CreateCheckBox(in, "Chk1" + index);
+    Chk1_[i] = kit_.CreateCheckBox(in, Indexed("Chk1", i));
     Chk1_[i]->SetBounds(Scaled(140), Scaled(row.y), Scaled(13), Scaled(13));
-    lbl_rdm_[i] =
-        kit_.CreateClickLabel(in, "lbl_rdm" + index, kCaptionStyle, [this, i] { ToggleRandom(i); });
+    lbl_rdm_[i] = kit_.CreateClickLabel(in, Indexed("lbl_rdm", i), kCaptionStyle,
+                                        [this, i] { ToggleRandom(i); });
     lbl_rdm_[i]->SetFont(kCaptionFont);
     lbl_rdm_[i]->SetBounds(Scaled(156), Scaled(row.y), Scaled(kCaptionW), Scaled(kCaptionH));
     lbl_rdm_[i]->SetText("ﾗﾝﾀﾞﾑ");
@@ -169,7 +177,7 @@ void SettingsDialog::CreateRows() {
   Pic_icon_[0]->SetBounds(Scaled(kPic_icon0.x), Scaled(kPic_icon0.y), Scaled(kPic_icon0.w),
                           Scaled(kPic_icon0.h));
   for (int k = 1; k <= 4; ++k) {
-    Pic_icon_[k] = Pic_icon_[0]->CreatePicture("Pic_icon(" + std::to_string(k) + ")", nullptr);
+    Pic_icon_[k] = Pic_icon_[0]->CreatePicture(Indexed("Pic_icon", k), nullptr);
     Pic_icon_[k]->SetBounds(4, 4, SampleIconSize, SampleIconSize);
   }
 
@@ -220,6 +228,7 @@ void SettingsDialog::LaySpacing() {
   for (int k = 1; k <= 4; ++k) {
     const auto [x, y] = places[k - 1];
     Pic_icon_[k]->SetBounds(x, y, SampleIconSize, SampleIconSize);
+    DrawSample(k);
   }
 }
 
@@ -240,11 +249,17 @@ void SettingsDialog::ChooseColor(int i) {
 // The sample icon on the new colour, in all four boxes.
 void SettingsDialog::SetIconColor(ColorRef color) {
   for (int k = 1; k <= 4; ++k) {
-    Surface& image = Pic_icon_[k]->Image();
-    image.SetBackColor(color);
-    kit_.DrawProgramIcon(image, 0, 0);
-    Pic_icon_[k]->Refresh();
+    Pic_icon_[k]->Image().SetBackColor(color);
+    DrawSample(k);
   }
+}
+
+// A box's image is cleared whenever it is placed, so the icon is drawn again.
+void SettingsDialog::DrawSample(int k) {
+  Surface& image = Pic_icon_[k]->Image();
+  image.Clear();
+  kit_.DrawProgramIcon(image, 0, 0);
+  Pic_icon_[k]->Refresh();
 }
 
 void SettingsDialog::ToggleRandom(int i) { Chk1_[i]->SetValue(Chk1_[i]->Value() == 0 ? 1 : 0); }

@@ -44,6 +44,7 @@ class SettingsDialog : public WindowEvents {
   void ToggleMusic();        // Pic_BGM
   void ShowMusic(bool on);
   void SetIconColor(ColorRef color);
+  void DrawSample(int k);
   void Save();     // cmd_set
   void Cancel();   // cmd_can
   void NewScan();  // cmd_icon

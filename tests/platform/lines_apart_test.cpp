@@ -80,6 +80,7 @@ const Case kCases[] = {
      30,
      24,
      {25, 20, 4, 3, 0xABCDEF, {24, 11, 2, -7}, {30, 9, 5, -1}}},
+    {"fill left of the image", 30, 24, 30, 24, {-9, 2, -4, 20, 0xABCDEF, {24, 30, 4, -2}, {}}},
     {"negative lengths",
      30,
      24,

@@ -198,6 +198,7 @@ TEST(SettingsDialog, SpacingBarMovesTheSampleIcons) {
     EXPECT_EQ(four.left, 46);
     EXPECT_EQ(four.top, 46);
     EXPECT_EQ(run.host.FindPicture("Pic_icon(2)")->Bounds().top, 4);
+    EXPECT_EQ(run.host.FindPicture("Pic_icon(4)")->Image().At(16, 16), TestDialogKit::kIconPixel);
     run.kit.ScrollBarNamed("VS_kankaku")->ClickArrow(-1);
     EXPECT_EQ(run.host.FindPicture("Pic_icon(3)")->Bounds().top, 44);
     run.Window().PressCloseBox();

@@ -98,7 +98,9 @@ class LinesApartPass {
     const Pixel* odd = ColumnSource(1, y);
     // Where both kinds of column reach over the whole fill, nothing of it shows.
     const bool covered = even && odd && fillXs_.end <= columnEnd_;
-    if (fillYs_.Contains(y) && !covered) std::fill(out + fillXs_.begin, out + fillXs_.end, fill_);
+    if (fillYs_.Contains(y) && !fillXs_.Empty() && !covered) {
+      std::fill(out + fillXs_.begin, out + fillXs_.end, fill_);
+    }
     const bool rowDrawn = y < f_.rows.count && y < src_.Height();
     // Columns of an earlier pair than row y lie under it, the others over it.
     const int split = std::min(2 * (y / 2), dst_.Width());

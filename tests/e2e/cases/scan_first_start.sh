@@ -26,13 +26,14 @@ second=$(e2e_screenshot scanning-2)
 read -r mx my < <(scan_client_point 16 16)
 read -r cx cy < <(scan_client_point 158 102)
 read -r bx by < <(scan_client_point 240 112)
+# changed NAME GEOMETRY: how many pixels of the region differ between the two screenshots.
 changed() {
-  convert "$first" -crop "$1" +repage "$E2E_OUT/a.png"
-  convert "$second" -crop "$1" +repage "$E2E_OUT/b.png"
-  compare -metric AE "$E2E_OUT/a.png" "$E2E_OUT/b.png" null: 2>&1 || true
+  convert "$first" -crop "$2" +repage "$E2E_OUT/$1-1.png"
+  convert "$second" -crop "$2" +repage "$E2E_OUT/$1-2.png"
+  compare -metric AE "$E2E_OUT/$1-1.png" "$E2E_OUT/$1-2.png" null: 2>&1 || true
 }
-typed=$(changed "405x45+$mx+$my")
-counted=$(changed "120x13+$cx+$cy")
+typed=$(changed message "405x45+$mx+$my")
+counted=$(changed counters "120x13+$cx+$cy")
 ((typed > 0)) || e2e_fail "the message did not change between the screenshots"
 ((counted > 0)) || e2e_fail "the counters did not change between the screenshots"
 backdrop=$(convert "$second" -crop "100x20+$bx+$by" -format '%k %[fx:int(255*mean)]' info:)
