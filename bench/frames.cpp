@@ -30,8 +30,8 @@
 
 #include "display/cycle_step.h"
 #include "display/display_form.h"
-#include "display/shuffle.h"
 #include "display/effect_steps.h"
+#include "display/shuffle.h"
 #include "effects/clear/balloon.h"
 #include "effects/clear/corners.h"
 #include "effects/clear/fly_out.h"

@@ -18,15 +18,21 @@ IconListWriter::Outcome IconListWriter::Write(const std::string& path) {
   return Outcome::Written;
 }
 
-std::unique_ptr<IconListWriter> CreateIconList(Files& files) {
+std::optional<ListPlaceFile> CreateAtListPlace(Files& files, const std::string& suffix) {
   const std::string first = IconListPath(files);
-  if (std::unique_ptr<RandomAccessFile> file = files.CreateEmpty(first)) {
-    return std::make_unique<IconListWriter>(files, std::move(file), first);
+  if (std::unique_ptr<RandomAccessFile> file = files.CreateEmpty(first + suffix)) {
+    return ListPlaceFile{first, std::move(file)};
   }
   const std::optional<std::string> fallback = FallbackIconListPath(files);
-  if (!fallback) return nullptr;
+  if (!fallback) return std::nullopt;
   files.CreateFolder(fallback->substr(0, fallback->rfind('\\')));
-  std::unique_ptr<RandomAccessFile> file = files.CreateEmpty(*fallback);
-  if (!file) return nullptr;
-  return std::make_unique<IconListWriter>(files, std::move(file), *fallback);
+  std::unique_ptr<RandomAccessFile> file = files.CreateEmpty(*fallback + suffix);
+  if (!file) return std::nullopt;
+  return ListPlaceFile{*fallback, std::move(file)};
+}
+
+std::unique_ptr<IconListWriter> CreateIconList(Files& files) {
+  std::optional<ListPlaceFile> created = CreateAtListPlace(files, "");
+  if (!created) return nullptr;
+  return std::make_unique<IconListWriter>(files, std::move(created->file), created->listPath);
 }

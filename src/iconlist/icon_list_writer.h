@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/files.h"
@@ -33,7 +34,15 @@ class IconListWriter {
   std::int32_t records_ = 0;
 };
 
-// Creates the list empty at its first place, or at the per-user place (its
-// folder created as needed) when the first cannot be created; null when
-// neither can. Destroying the writer closes the list.
+// A file created empty beside the list's place: the list's path followed by
+// `suffix`, at the first place, or at the per-user place (its folder created
+// as needed) when the first refuses. Empty when neither can be created.
+struct ListPlaceFile {
+  std::string listPath;  // where the list itself lives
+  std::unique_ptr<RandomAccessFile> file;
+};
+std::optional<ListPlaceFile> CreateAtListPlace(Files& files, const std::string& suffix);
+
+// Creates the list empty where CreateAtListPlace puts it; null when it cannot
+// be created. Destroying the writer closes the list.
 std::unique_ptr<IconListWriter> CreateIconList(Files& files);

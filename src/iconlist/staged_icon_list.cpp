@@ -6,16 +6,9 @@
 #include "iconlist/list_record.h"
 
 std::unique_ptr<StagedIconList> StagedIconList::Create(Files& files) {
-  const std::string first = IconListPath(files);
-  if (std::unique_ptr<RandomAccessFile> file = files.CreateEmpty(first + StagedListSuffix)) {
-    return std::make_unique<StagedIconList>(files, std::move(file), first);
-  }
-  const std::optional<std::string> fallback = FallbackIconListPath(files);
-  if (!fallback) return nullptr;
-  files.CreateFolder(fallback->substr(0, fallback->rfind('\\')));
-  std::unique_ptr<RandomAccessFile> file = files.CreateEmpty(*fallback + StagedListSuffix);
-  if (!file) return nullptr;
-  return std::make_unique<StagedIconList>(files, std::move(file), *fallback);
+  std::optional<ListPlaceFile> created = CreateAtListPlace(files, StagedListSuffix);
+  if (!created) return nullptr;
+  return std::make_unique<StagedIconList>(files, std::move(created->file), created->listPath);
 }
 
 StagedIconList::StagedIconList(Files& files, std::unique_ptr<RandomAccessFile> file,

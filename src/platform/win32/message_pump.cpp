@@ -4,6 +4,15 @@
 #include "platform/win32/win32_host.h"
 #include "platform/win32/window.h"
 
+namespace {
+
+// QS_ALLINPUT without the touch and pointer flags of Windows 8, which
+// Windows 7 rejects (the wait would then fail at once and spin).
+constexpr DWORD kWaitedInput = QS_KEY | QS_MOUSE | QS_POSTMESSAGE | QS_TIMER | QS_PAINT |
+                               QS_SENDMESSAGE | QS_HOTKEY | QS_RAWINPUT;
+
+}  // namespace
+
 void Win32Host::Dispatch(MSG& msg) {
   if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
     if (Win32Window* form = WindowOf(msg.hwnd)) {
@@ -40,7 +49,7 @@ void Win32Host::Sleep(int ms) {
     const std::uint64_t now = clock_.NowMicros();
     if (now >= deadline) return;
     const auto waitMs = static_cast<DWORD>((deadline - now + 999) / 1000);
-    MsgWaitForMultipleObjectsEx(0, nullptr, waitMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    MsgWaitForMultipleObjectsEx(0, nullptr, waitMs, kWaitedInput, MWMO_INPUTAVAILABLE);
   }
 }
 
