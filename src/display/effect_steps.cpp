@@ -21,6 +21,11 @@ void FillDisplay(DisplayContext& d) {
                      d.settings.back_color);
 }
 
+void ClearAndCommit(DisplayContext& d) {
+  FillDisplay(d);
+  CommitDisplay(d);
+}
+
 void EndFrame(DisplayContext& d) {
   d.displayBox.Refresh();
   d.host.PumpEvents();

@@ -15,6 +15,8 @@ void RestoreDisplay(DisplayContext& d);
 void CommitDisplay(DisplayContext& d);
 // Fills the whole of Display with the screen background.
 void FillDisplay(DisplayContext& d);
+// A fill's fresh start: Display in the screen background, committed to Pic_Dummy.
+void ClearAndCommit(DisplayContext& d);
 // Refreshes Display, lets pending events run, sleeps Pc_Spec milliseconds
 // (none when negative).
 void EndFrame(DisplayContext& d);

@@ -4,6 +4,7 @@
 
 #include "iconlist/backdrop.h"
 #include "iconlist/icon_list.h"
+#include "platform/dpi.h"
 #include "platform/utf8_chars.h"
 #include "startup/captions.h"
 #include "startup/window_zoom.h"
@@ -49,7 +50,7 @@ void ScanWindow::ShowModal() {
   window_->ShowModal();
 }
 
-int ScanWindow::Scaled(int pixelsAt96) const { return (pixelsAt96 * host_.Dpi() + 48) / 96; }
+int ScanWindow::Scaled(int pixelsAt96) const { return ScaledFrom96(pixelsAt96, host_.Dpi()); }
 
 void ScanWindow::CreateControls() {
   const auto place = [this](auto& control, const Place& at) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "iconlist/backdrop.h"
+#include "platform/dpi.h"
 #include "settings/settings_dialog_model.h"
 #include "startup/captions.h"
 #include "startup/window_zoom.h"
@@ -75,7 +76,7 @@ void SettingsDialog::ShowModal() {
   window_->ShowModal();
 }
 
-int SettingsDialog::Scaled(int pixelsAt96) const { return (pixelsAt96 * host_.Dpi() + 48) / 96; }
+int SettingsDialog::Scaled(int pixelsAt96) const { return ScaledFrom96(pixelsAt96, host_.Dpi()); }
 
 void SettingsDialog::Load() {
   window_ = host_.CreateWindow({SettingsCaption, WindowKind::Sizable, kLightGrey}, this);

@@ -16,8 +16,7 @@ void SetUp(DisplayContext& d) {
   ArcSwingState& a = d.effects.arcSwing;
   d.EffectStart = false;
   d.SpeedWork = MinuteStep(d);
-  FillDisplay(d);
-  CommitDisplay(d);
+  ClearAndCommit(d);
   ShuffleCells(d, d.ColCount * d.RowCount);
   const auto slots = static_cast<std::size_t>(d.RowCount) + 1;
   for (auto* array : {&a.ArcTargetX, &a.ArcTargetY, &a.ArcCenterX, &a.ArcCenterY, &a.ArcRadius,

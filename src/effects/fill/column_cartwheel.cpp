@@ -31,8 +31,7 @@ constexpr int kRisingFrames = 30;
 void SetUp(DisplayContext& d) {
   ColumnCartwheelState& w = d.effects.columnCartwheel;
   d.EffectStart = false;
-  FillDisplay(d);
-  CommitDisplay(d);
+  ClearAndCommit(d);
   w.WheelSlot = d.RowCount;
   d.PlacedCount = 0;
   const auto rows = static_cast<std::size_t>(d.RowCount);

@@ -18,8 +18,7 @@ void SetUp(DisplayContext& d) {
   // From pace 11 on the turn would stand still or run backwards and never end.
   const int pace = d.settings.icon_Fast > 10 ? 10 : d.settings.icon_Fast;
   d.SpeedWork2 = static_cast<float>(11 - pace) / 5.0f;
-  FillDisplay(d);
-  CommitDisplay(d);
+  ClearAndCommit(d);
   ShuffleCells(d, d.ColCount * d.RowCount);
   d.PlacedCount = 0;
   s.SpinCount = 0;

@@ -45,8 +45,7 @@ void SetUp(DisplayContext& d) {
   ColumnTumbleState& t = d.effects.columnTumble;
   d.EffectStart = false;
   d.SpeedWork2 = MinuteStep(d);
-  FillDisplay(d);
-  CommitDisplay(d);
+  ClearAndCommit(d);
   t.TumbleSlot = d.RowCount;
   d.PlacedCount = 0;
   const auto rows = static_cast<std::size_t>(d.RowCount);

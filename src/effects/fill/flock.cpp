@@ -20,8 +20,7 @@ void SetUp(DisplayContext& d) {
   FlockState& f = d.effects.flock;
   d.EffectStart = false;
   d.SpeedWork = d.settings.icon_Fast * 10.0;
-  FillDisplay(d);
-  CommitDisplay(d);
+  ClearAndCommit(d);
   ShuffleCells(d, d.ColCount * d.RowCount);
   const auto entries = static_cast<std::size_t>(d.RowCount) + 1;
   for (auto* slots : {&f.FlockTargetX, &f.FlockTargetY, &f.FlockStartX, &f.FlockStartY,

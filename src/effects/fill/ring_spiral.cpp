@@ -18,8 +18,7 @@ void SetUp(DisplayContext& d) {
   d.SpeedWork2 = 25 - d.settings.icon_Fast * 2.0;
   // From pace 13 on the ring would stand still or grow and never contract: run as 10.
   if (d.SpeedWork2 <= 0) d.SpeedWork2 = 25 - 10 * 2.0;
-  FillDisplay(d);
-  CommitDisplay(d);
+  ClearAndCommit(d);
   ShuffleCells(d, d.ColCount * d.RowCount);
   d.PlacedCount = 0;
   r.RingCount = 0;

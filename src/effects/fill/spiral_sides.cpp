@@ -15,8 +15,7 @@ void SetUp(DisplayContext& d) {
   SpiralSidesState& s = d.effects.spiralSides;
   d.EffectStart = false;
   d.SpeedWork = d.settings.icon_Fast * 10.0;
-  FillDisplay(d);
-  CommitDisplay(d);
+  ClearAndCommit(d);
   d.PlacedCount = 0;
   s.SpiralSide = 1;
   s.SpiralCol = s.SpiralRow = 0;

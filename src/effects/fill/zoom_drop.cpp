@@ -16,8 +16,7 @@ void SetUp(DisplayContext& d) {
   d.EffectStart = false;
   // From pace 11 on the factor would not grow, and the start size never be reached.
   d.SpeedWork = d.settings.icon_Fast > 10 ? 10 : d.settings.icon_Fast;
-  FillDisplay(d);
-  CommitDisplay(d);
+  ClearAndCommit(d);
   ShuffleCells(d, d.ColCount * d.RowCount);
   d.PlacedCount = 0;
   z.ZoomCount = 0;
