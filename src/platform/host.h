@@ -162,7 +162,7 @@ class Host {
   // Pixels per inch of the screen: layouts given at 96 scale by Dpi() / 96.
   virtual int Dpi() const { return 96; }
 
-  virtual std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents* events) = 0;
+  virtual std::unique_ptr<Window> CreateWindow(const WindowSpec& look, WindowEvents* events) = 0;
   // An off-screen surface that the system's drawing calls can also draw into.
   virtual std::unique_ptr<Surface> CreateSurface(const std::string& name) = 0;
   virtual std::unique_ptr<Timer> CreateTimer(std::function<void()> onTick) = 0;

@@ -87,12 +87,12 @@ TEST(DisplayEnding, OtherMonitorsAreCoveredInBlackAndWatchedTheSameWay) {
   f.Load();
   std::vector<TestWindow*> covers;
   for (TestWindow* w : f.host.OpenWindows()) {
-    if (w->Spec().caption.empty()) covers.push_back(w);
+    if (w->Look().caption.empty()) covers.push_back(w);
   }
   ASSERT_EQ(covers.size(), 1u);
   EXPECT_EQ(covers[0]->Bounds().left, 1024);
   EXPECT_EQ(covers[0]->Bounds().Width(), 1280);
-  EXPECT_EQ(covers[0]->Spec().backColor, 0u);
+  EXPECT_EQ(covers[0]->Look().backColor, 0u);
   EXPECT_TRUE(covers[0]->Shown());
   WindowEvents& cover = *covers[0]->Events();
   EXPECT_FALSE(EndsProgram([&] { cover.OnMouseMove(10, 10); }));

@@ -101,7 +101,7 @@ TEST_F(ScanWindowTest, TheWindowIsLaidOutAtTheScreensDpiAndCentred) {
     scaled.AtTime(50, [&] {
       const TestWindow* form = scaled.FindWindow(ScanCaption);
       ASSERT_NE(form, nullptr);
-      EXPECT_EQ(form->Spec().kind, WindowKind::Sizable);
+      EXPECT_EQ(form->Look().kind, WindowKind::Sizable);
       EXPECT_TRUE(form->WasModal());
       const int w = s(437) + TestWindow::kFrameWidth, h = s(145) + TestWindow::kFrameHeight;
       const Rect bounds = form->Bounds();

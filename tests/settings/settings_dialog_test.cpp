@@ -44,7 +44,7 @@ TEST(SettingsDialog, EmptyStoreShowsDefaultsAndSetStoresThemAndEnds) {
   run.host.SetCursorPos(Point{600, 400});
   const bool ended = run.Show([&] {
     TestWindow& w = run.Window();
-    EXPECT_EQ(w.Spec().caption, "ピクリム(設定)");
+    EXPECT_EQ(w.Look().caption, "ピクリム(設定)");
     EXPECT_TRUE(w.WasModal());
     EXPECT_EQ(w.Bounds().Width(), 321 + TestWindow::kFrameWidth);
     EXPECT_EQ(w.Bounds().left, (1024 - w.Bounds().Width()) / 2);
@@ -97,8 +97,8 @@ TEST(SettingsDialog, ScrollBarsHaveTheirRangesAndSteps) {
     EXPECT_EQ(size->Min(), 24);
     EXPECT_EQ(size->Max(), 48);
     EXPECT_EQ(size->SmallStep(), 8);
-    const TestScrollBar* spec = run.kit.ScrollBarNamed("HS_Spec");
-    EXPECT_EQ(spec->LargeStep(), 10);
+    const TestScrollBar* pauseBar = run.kit.ScrollBarNamed("HS_Spec");
+    EXPECT_EQ(pauseBar->LargeStep(), 10);
     run.Window().PressCloseBox();
   });
 }

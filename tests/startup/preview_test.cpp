@@ -44,7 +44,7 @@ TEST(Preview, RunFillsTheHostWithTheIconOnGrey) {
   Window& window = preview.Create();
   auto* test = host.OpenWindows().at(0);
   EXPECT_FALSE(test->Shown());
-  EXPECT_EQ(test->Spec().caption, "");  // never blocks a start
+  EXPECT_EQ(test->Look().caption, "");  // never blocks a start
   window.MakeChildOf(0x42);
   preview.Run(152, 112);
 

@@ -27,16 +27,16 @@ class TestTimer : public Timer {
   int id_;
 };
 
-TestWindow::TestWindow(TestHost& host, const WindowSpec& spec, WindowEvents* events,
+TestWindow::TestWindow(TestHost& host, const WindowSpec& look, WindowEvents* events,
                        NativeHandle handle)
-    : host_(host), spec_(spec), events_(events), handle_(handle) {
+    : host_(host), look_(look), events_(events), handle_(handle) {
   host_.windows_.push_back(this);
 }
 
 TestWindow::~TestWindow() { std::erase(host_.windows_, this); }
 
 void TestWindow::SetClientSize(int w, int h) {
-  const bool framed = spec_.kind != WindowKind::Popup;
+  const bool framed = look_.kind != WindowKind::Popup;
   bounds_.right = bounds_.left + w + (framed ? kFrameWidth : 0);
   bounds_.bottom = bounds_.top + h + (framed ? kFrameHeight : 0);
 }
@@ -124,8 +124,8 @@ TestHost::TestHost(int screenW, int screenH, std::string commandLine)
 
 TestHost::~TestHost() = default;
 
-std::unique_ptr<Window> TestHost::CreateWindow(const WindowSpec& spec, WindowEvents* events) {
-  return std::make_unique<TestWindow>(*this, spec, events, nextHandle_++);
+std::unique_ptr<Window> TestHost::CreateWindow(const WindowSpec& look, WindowEvents* events) {
+  return std::make_unique<TestWindow>(*this, look, events, nextHandle_++);
 }
 
 std::unique_ptr<Surface> TestHost::CreateSurface(const std::string& name) {
@@ -254,7 +254,7 @@ std::vector<TestWindow*> TestHost::OpenWindows() const {
 
 TestWindow* TestHost::FindWindow(const std::string& caption) const {
   for (TestWindow* w : windows_) {
-    if (w->IsOpen() && w->Spec().caption == caption) return w;
+    if (w->IsOpen() && w->Look().caption == caption) return w;
   }
   return nullptr;
 }

@@ -22,7 +22,7 @@ class TestWindow : public Window {
   // The frame a test window adds around its client area (not for popups).
   static constexpr int kFrameWidth = 8, kFrameHeight = 27;
 
-  TestWindow(TestHost& host, const WindowSpec& spec, WindowEvents* events, NativeHandle handle);
+  TestWindow(TestHost& host, const WindowSpec& look, WindowEvents* events, NativeHandle handle);
   ~TestWindow() override;
   void SetBounds(int x, int y, int w, int h) override { bounds_ = {x, y, x + w, y + h}; }
   Rect Bounds() const override { return bounds_; }
@@ -41,7 +41,7 @@ class TestWindow : public Window {
   // The user closes the window by its frame (WM_CLOSE).
   void PressCloseBox() { Close(); }
 
-  const WindowSpec& Spec() const { return spec_; }
+  const WindowSpec& Look() const { return look_; }
   WindowEvents* Events() const { return events_; }
   bool Shown() const { return shown_; }
   bool WasModal() const { return wasModal_; }
@@ -49,7 +49,7 @@ class TestWindow : public Window {
 
  private:
   TestHost& host_;
-  WindowSpec spec_;
+  WindowSpec look_;
   WindowEvents* events_;
   NativeHandle handle_;
   Rect bounds_;
@@ -152,7 +152,7 @@ class TestHost : public Host {
   int ScreenHeight() const override { return screenH_; }
   std::vector<Rect> OtherMonitors() const override { return otherMonitors_; }
   int Dpi() const override { return dpi_; }
-  std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents* events) override;
+  std::unique_ptr<Window> CreateWindow(const WindowSpec& look, WindowEvents* events) override;
   std::unique_ptr<Surface> CreateSurface(const std::string& name) override;
   std::unique_ptr<Timer> CreateTimer(std::function<void()> onTick) override;
   bool WindowWithCaptionExists(const std::string& caption) override;

@@ -82,9 +82,9 @@ const std::wstring& JapaneseUiFace() {
   return face;
 }
 
-std::wstring FaceFor(const FontSpec& spec, BYTE charset) {
-  const std::wstring face = WideFromUtf8(spec.face);
-  if (!spec.shiftJis || FaceExists(face, charset)) return face;
+std::wstring FaceFor(const FontSpec& wanted, BYTE charset) {
+  const std::wstring face = WideFromUtf8(wanted.face);
+  if (!wanted.shiftJis || FaceExists(face, charset)) return face;
   return JapaneseUiFace();
 }
 
@@ -97,16 +97,16 @@ int ScreenDpi() {
   return dpi > 0 ? dpi : 96;
 }
 
-HFONT CreateUiFont(const FontSpec& spec) {
+HFONT CreateUiFont(const FontSpec& wanted) {
   LOGFONTW font = {};
-  font.lfHeight = -static_cast<LONG>(std::lround(spec.points * ScreenDpi() / 72.0));
+  font.lfHeight = -static_cast<LONG>(std::lround(wanted.points * ScreenDpi() / 72.0));
   font.lfWeight = FW_NORMAL;
-  font.lfCharSet = spec.shiftJis ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
+  font.lfCharSet = wanted.shiftJis ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
   font.lfOutPrecision = OUT_TT_PRECIS;
   font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   font.lfQuality = DEFAULT_QUALITY;
   font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-  const std::wstring face = FaceFor(spec, font.lfCharSet);
+  const std::wstring face = FaceFor(wanted, font.lfCharSet);
   std::wcsncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
   return CreateFontIndirectW(&font);
 }

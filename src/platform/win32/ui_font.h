@@ -6,7 +6,7 @@
 
 // The font at the screen's dpi; the caller deletes it. A Shift-JIS face that
 // the system lacks is replaced by the system's own face for Japanese captions.
-HFONT CreateUiFont(const FontSpec& spec);
+HFONT CreateUiFont(const FontSpec& wanted);
 
 // The screen's pixels per inch.
 int ScreenDpi();

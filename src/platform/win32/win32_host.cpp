@@ -51,8 +51,8 @@ std::vector<Rect> Win32Host::OtherMonitors() const {
 
 int Win32Host::Dpi() const { return ScreenDpi(); }
 
-std::unique_ptr<Window> Win32Host::CreateWindow(const WindowSpec& spec, WindowEvents* events) {
-  return std::make_unique<Win32Window>(*this, spec, events);
+std::unique_ptr<Window> Win32Host::CreateWindow(const WindowSpec& look, WindowEvents* events) {
+  return std::make_unique<Win32Window>(*this, look, events);
 }
 
 std::unique_ptr<Surface> Win32Host::CreateSurface(const std::string& name) {

@@ -28,7 +28,7 @@ class Win32Host final : public Host {
   std::vector<Rect> OtherMonitors() const override;
   int Dpi() const override;
 
-  std::unique_ptr<Window> CreateWindow(const WindowSpec& spec, WindowEvents* events) override;
+  std::unique_ptr<Window> CreateWindow(const WindowSpec& look, WindowEvents* events) override;
   std::unique_ptr<Surface> CreateSurface(const std::string& name) override;
   std::unique_ptr<Timer> CreateTimer(std::function<void()> onTick) override;
 

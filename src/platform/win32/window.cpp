@@ -25,9 +25,9 @@ DWORD StyleOf(WindowKind kind) {
   return WS_POPUP | WS_CLIPCHILDREN;
 }
 
-DWORD ExStyleOf(const WindowSpec& spec) {
-  DWORD exStyle = spec.kind == WindowKind::Popup ? WS_EX_TOOLWINDOW : 0;
-  if (spec.topmost) exStyle |= WS_EX_TOPMOST;
+DWORD ExStyleOf(const WindowSpec& look) {
+  DWORD exStyle = look.kind == WindowKind::Popup ? WS_EX_TOOLWINDOW : 0;
+  if (look.topmost) exStyle |= WS_EX_TOPMOST;
   return exStyle;
 }
 
@@ -44,11 +44,11 @@ void RegisterFormClass(HINSTANCE instance) {
   RegisterClassExW(&windowClass);
 }
 
-Win32Window::Win32Window(Win32Host& host, const WindowSpec& spec, WindowEvents* events)
-    : host_(host), events_(events), background_(CreateSolidBrush(spec.backColor)) {
+Win32Window::Win32Window(Win32Host& host, const WindowSpec& look, WindowEvents* events)
+    : host_(host), events_(events), background_(CreateSolidBrush(look.backColor)) {
   host_.WindowOpened(this);
-  hwnd_ = CreateWindowExW(ExStyleOf(spec), kFormClass, WideFromUtf8(spec.caption).c_str(),
-                          StyleOf(spec.kind), 0, 0, 0, 0, host_.AppWindow(), nullptr,
+  hwnd_ = CreateWindowExW(ExStyleOf(look), kFormClass, WideFromUtf8(look.caption).c_str(),
+                          StyleOf(look.kind), 0, 0, 0, 0, host_.AppWindow(), nullptr,
                           host_.Instance(), this);
   if (!hwnd_) {  // a window that could not be made is not open
     state_ = State::Closed;

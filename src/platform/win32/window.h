@@ -17,7 +17,7 @@ void RegisterFormClass(HINSTANCE instance);
 
 class Win32Window final : public Window {
  public:
-  Win32Window(Win32Host& host, const WindowSpec& spec, WindowEvents* events);
+  Win32Window(Win32Host& host, const WindowSpec& look, WindowEvents* events);
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;
   ~Win32Window() override;
