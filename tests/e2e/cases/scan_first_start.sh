@@ -8,18 +8,15 @@ source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../scan_lib.sh"
 
 e2e_start_wine
-scan_make_fixture 60000
+scan_make_fixture 150000
 e2e_map_drive d: "$scan_fixture"
 scan_map_other_drives
 e2e_start_scr /s
 scan_wait_window 20
 
-sleep 1.5
+sleep 0.3
 e2e_scr_running || e2e_fail "Pikrim.scr ended during the scan"
 first=$(e2e_screenshot scanning-1)
-sleep 1.5
-e2e_find_window 'ピクリム(Scan)' --onlyvisible >/dev/null || e2e_fail "the scan ended within 3 s"
-second=$(e2e_screenshot scanning-2)
 
 # Regions in client pixels (Pic_B's border is 2 pixels, Pic_C's too): the message, the counters,
 # and a stretch of backdrop beside the cancel button.
@@ -32,10 +29,18 @@ changed() {
   convert "$second" -crop "$2" +repage "$E2E_OUT/$1-2.png"
   compare -metric AE "$E2E_OUT/$1-1.png" "$E2E_OUT/$1-2.png" null: 2>&1 || true
 }
-typed=$(changed message "405x45+$mx+$my")
-counted=$(changed counters "120x13+$cx+$cy")
-((typed > 0)) || e2e_fail "the message did not change between the screenshots"
-((counted > 0)) || e2e_fail "the counters did not change between the screenshots"
+# Later screenshots, half a second apart, until both the message and the counters have moved
+# (a loaded machine may serve the typing timer late).
+for attempt in 1 2 3 4 5 6 7 8; do
+  sleep 0.5
+  e2e_find_window 'ピクリム(Scan)' --onlyvisible >/dev/null || e2e_fail "the scan ended too soon"
+  second=$(e2e_screenshot "scanning-$((attempt + 1))")
+  typed=$(changed message "405x45+$mx+$my")
+  counted=$(changed counters "120x13+$cx+$cy")
+  ((typed > 0 && counted > 0)) && break
+done
+((typed > 0)) || e2e_fail "the message did not change within 4 s"
+((counted > 0)) || e2e_fail "the counters did not change within 4 s"
 backdrop=$(convert "$second" -crop "100x20+$bx+$by" -format '%k %[fx:int(255*mean)]' info:)
 read -r tones grey <<<"$backdrop"
 ((tones >= 20 && grey >= 150 && grey <= 230)) ||
