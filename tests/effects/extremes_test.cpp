@@ -10,6 +10,8 @@
 
 #include "display/cycle_step.h"
 #include "display/display_fixture.h"
+#include "display/effect_table.h"
+#include "effects/full_grid.h"
 
 namespace {
 
@@ -29,20 +31,31 @@ constexpr GridCase kSmallGrids[] = {
 };
 constexpr GridCase k4K = {"4K", 3840, 2160, 24};
 
+// The pace's range is 1..10; 0, -1 and 11 lie outside it.
 constexpr int kPaces[] = {1, 10, 0, -1, 11};
 
-// Plays one whole cycle of fill `fill` and clear `clear` through CycleStep:
-// one icon per cell, the last one running the clear. Gives the frames drawn.
-int PlayOneCycle(DisplayFixture& f, DisplayContext& d, int fill, int clear) {
-  d.forcedFill = fill;
-  d.forcedClear = clear;
-  f.icons.AddFile(kIconFile, d.CellCount);
-  const int before = f.host.Frames().Count();
-  for (int k = 1; k <= d.CellCount; ++k) {
+// Far above the longest cycle these grids need (about 3700 frames), far below
+// a loop that never ends; the pump budget stops such a loop inside the test.
+constexpr int kFrameBound = 10'000;
+constexpr std::int64_t kPumpBudget = 1'000'000;
+
+// Hands `count` distinct icons to CycleStep, as the feed would.
+void FeedIcons(DisplayFixture& f, DisplayContext& d, int count) {
+  f.icons.AddFile(kIconFile, count);
+  for (int k = 1; k <= count; ++k) {
     d.Pic_Orgn.Clear();
     f.icons.DrawIcon(kIconFile, k - 1, d.Pic_Orgn);
     CycleStep(d);
   }
+}
+
+// Plays one whole cycle of fill `fill` and clear `clear`: one icon per cell,
+// the last one running the clear. Gives the frames drawn.
+int PlayOneCycle(DisplayFixture& f, DisplayContext& d, int fill, int clear) {
+  d.forcedFill = fill;
+  d.forcedClear = clear;
+  const int before = f.host.Frames().Count();
+  FeedIcons(f, d, d.CellCount);
   return f.host.Frames().Count() - before;
 }
 
@@ -62,44 +75,47 @@ TEST(Extremes, EveryPairEndsItsCycleOnTinyGridsAtAnyPace) {
       for (int k = 1; k <= 8; ++k) {
         DisplayFixture f(grid.screenW, grid.screenH);
         Arrange(f, grid, pace);
-        f.host.SetPumpBudget(2'000'000);
+        f.host.SetPumpBudget(kPumpBudget);
         DisplayContext& d = f.Load();
         const std::string where = std::string(grid.name) + ", pace " + std::to_string(pace) +
                                   ", effects " + std::to_string(k);
         int frames = 0;
         ASSERT_NO_THROW(frames = PlayOneCycle(f, d, k, k)) << where;
         EXPECT_TRUE(d.CycleStart) << where;
-        std::printf("%s: %d frames\n", where.c_str(), frames);
+        EXPECT_GT(frames, 0) << where;
+        EXPECT_LE(frames, kFrameBound) << where;
+        EXPECT_EQ(d.Display.Width(), RoundHalfEven(d.ScreenW)) << where;
+        EXPECT_EQ(d.Display.Height(), RoundHalfEven(d.ScreenH)) << where;
       }
     }
   }
 }
 
-#include "display/effect_table.h"
-#include "effects/full_grid.h"
-#include <chrono>
-TEST(Extremes, Measure4K) {
+// A full cycle of 9216 icons would take minutes on the sanitizer build, so on
+// the 4K screen each fill takes two columns' worth of icons (enough for every
+// fill to draw), and only the ring dances and fly-out, which throw icons past
+// every edge, clear a full grid.
+TEST(Extremes, FillsDrawTheirFirstIconsOnA4KScreen) {
   for (int k = 1; k <= 8; ++k) {
-    auto t0 = std::chrono::steady_clock::now();
     DisplayFixture f(k4K.screenW, k4K.screenH);
     Arrange(f, k4K, 1);
+    f.host.SetPumpBudget(kPumpBudget);
     DisplayContext& d = f.Load();
+    ASSERT_EQ(d.CellCount, 128 * 72);
     d.forcedFill = k;
-    f.icons.AddFile(kIconFile, d.CellCount);
-    for (int i = 1; i <= 2 * d.RowCount; ++i) {
-      if (i % 8 == 0) { std::printf("  icon %d frames %d\n", i, f.host.Frames().Count()); std::fflush(stdout); }
-      d.Pic_Orgn.Clear();
-      f.icons.DrawIcon(kIconFile, i - 1, d.Pic_Orgn);
-      CycleStep(d);
-    }
-    int ff = f.host.Frames().Count();
-    auto t1 = std::chrono::steady_clock::now();
-    FillGrid(f, d);
-    RunClear(d, k);
-    auto t2 = std::chrono::steady_clock::now();
-    std::printf("4K %d: fill %d frames %.1fs, clear %d frames %.1fs\n", k, ff,
-                std::chrono::duration<double>(t1 - t0).count(), f.host.Frames().Count() - ff,
-                std::chrono::duration<double>(t2 - t1).count());
-    std::fflush(stdout);
+    ASSERT_NO_THROW(FeedIcons(f, d, 2 * d.RowCount)) << "fill " << k;
+    EXPECT_GT(f.host.Frames().Count(), 0) << "fill " << k;
+    EXPECT_LE(f.host.Frames().Count(), kFrameBound) << "fill " << k;
   }
+}
+
+TEST(Extremes, RingDancesAndFlyOutEndOnA4KScreen) {
+  DisplayFixture f(k4K.screenW, k4K.screenH);
+  Arrange(f, k4K, 1);
+  f.host.SetPumpBudget(kPumpBudget);
+  DisplayContext& d = f.Load();
+  FillGrid(f, d);
+  ASSERT_NO_THROW(RunClear(d, 2));
+  EXPECT_GT(f.host.Frames().Count(), 0);
+  EXPECT_LE(f.host.Frames().Count(), kFrameBound);
 }
