@@ -21,9 +21,6 @@ constexpr ColorRef kWhite = 0x00FFFFFF;
 const FontSpec kCaptionFont{"ＭＳ Ｐゴシック", 9.75, true};
 
 // The layout at 96 dots per inch: x, y, width, height in the container's pixels.
-struct Place {
-  int x, y, w, h;
-};
 constexpr Place kPic_B{0, 0, 437, 145};
 constexpr Place kPic_C{8, 8, 417, 57};
 constexpr Place kLbl_msg{4, 4, 405, 45};
@@ -54,7 +51,7 @@ int ScanWindow::Scaled(int pixelsAt96) const { return ScaledFrom96(pixelsAt96, h
 
 void ScanWindow::CreateControls() {
   const auto place = [this](auto& control, const Place& at) {
-    control.SetBounds(Scaled(at.x), Scaled(at.y), Scaled(at.w), Scaled(at.h));
+    PlaceScaled(control, at, host_.Dpi());
   };
   const auto label = [&](Container& in, const char* name, const LabelStyle& style,
                          const Place& at) {

@@ -16,9 +16,6 @@ const FontSpec kCaptionFont{"ＭＳ Ｐゴシック", 9.75, true};
 constexpr LabelStyle kCaptionStyle{.wordWrap = false, .autoSize = true};
 
 // The layout at 96 dots per inch: x, y, width, height in the container's pixels.
-struct Place {
-  int x, y, w, h;
-};
 constexpr Place kPic_B{0, 0, 321, 401};
 constexpr Place kCmd_icon{8, 8, 301, 29};
 constexpr Place kPic_B1{8, 44, 301, 273};
@@ -99,7 +96,7 @@ void SettingsDialog::Load() {
 
 void SettingsDialog::CreateControls() {
   const auto place = [this](auto& control, const Place& at) {
-    control.SetBounds(Scaled(at.x), Scaled(at.y), Scaled(at.w), Scaled(at.h));
+    PlaceScaled(control, at, host_.Dpi());
   };
   const auto button = [&](Container& in, const char* name, const char* caption, const Place& at,
                           std::function<void()> onClick) {
@@ -175,8 +172,7 @@ void SettingsDialog::CreateRows() {
   // The sample icons keep their pixel sizes, like the icons on the display.
   Pic_icon_[0] = in.CreatePicture("Pic_icon(0)", nullptr);
   Pic_icon_[0]->SetBorder(true);
-  Pic_icon_[0]->SetBounds(Scaled(kPic_icon0.x), Scaled(kPic_icon0.y), Scaled(kPic_icon0.w),
-                          Scaled(kPic_icon0.h));
+  PlaceScaled(*Pic_icon_[0], kPic_icon0, host_.Dpi());
   for (int k = 1; k <= 4; ++k) {
     Pic_icon_[k] = Pic_icon_[0]->CreatePicture(Indexed("Pic_icon", k), nullptr);
     Pic_icon_[k]->SetBounds(4, 4, SampleIconSize, SampleIconSize);
@@ -184,16 +180,13 @@ void SettingsDialog::CreateRows() {
 
   caption(7, "音楽ＣＤ", kLbl7.x, kLbl7.y);
   Pic_BGM_ = in.CreatePicture("Pic_BGM", &musicBoxEvents_);
-  Pic_BGM_->SetBounds(Scaled(kPic_BGM.x), Scaled(kPic_BGM.y), Scaled(kPic_BGM.w),
-                      Scaled(kPic_BGM.h));
+  PlaceScaled(*Pic_BGM_, kPic_BGM, host_.Dpi());
   lbl_BGM_ = in.CreateLabel("lbl_BGM", kCaptionStyle);
   lbl_BGM_->SetFont(kCaptionFont);
-  lbl_BGM_->SetBounds(Scaled(kLbl_BGM.x), Scaled(kLbl_BGM.y), Scaled(kLbl_BGM.w),
-                      Scaled(kLbl_BGM.h));
+  PlaceScaled(*lbl_BGM_, kLbl_BGM, host_.Dpi());
   BGM_Repeat_ = kit_.CreateComboBox(in, "BGM_Repeat");
   BGM_Repeat_->SetFont(kCaptionFont);
-  BGM_Repeat_->SetBounds(Scaled(kBGM_Repeat.x), Scaled(kBGM_Repeat.y), Scaled(kBGM_Repeat.w),
-                         Scaled(kBGM_Repeat.h));
+  PlaceScaled(*BGM_Repeat_, kBGM_Repeat, host_.Dpi());
   caption(18, "曲目をﾘﾋﾟｰﾄ", kLbl18.x, kLbl18.y);
 }
 
