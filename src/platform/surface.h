@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+
+#include "platform/written_area.h"
 
 using ColorRef = std::uint32_t;  // 0x00BBGGRR, as stored colours are written
 using Pixel = std::uint32_t;     // 0x00RRGGBB, as a 32-bit DIB holds it
@@ -51,8 +54,17 @@ class Surface {
   const std::string& Name() const { return name_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  Pixel* Pixels() { return pixels_; }
+  // For code that writes pixels directly: the whole image counts as written.
+  Pixel* Pixels() {
+    MarkAllWritten();
+    return pixels_;
+  }
   const Pixel* Pixels() const { return pixels_; }
+  // For a drawing step that writes only within r (cut to the image).
+  Pixel* PixelsToWriteIn(const PixelRect& r) {
+    MarkWritten(r);
+    return pixels_;
+  }
   Pixel At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
 
   // Gives the surface a new size (negative counts as 0), cleared to the background.
@@ -72,7 +84,19 @@ class Surface {
   void SetObserver(DrawObserver* o) { observer_ = o; }
   DrawObserver* Observer() const { return observer_; }
 
+  // Makes this image equal to src's of the same size. After such a copy the
+  // two are known equal, so the next whole copy between them copies only
+  // where either was written since (a frame's restore and commit).
+  void TakeWholeImageOf(const Surface& src);
+  // Where the image was written since it was last presented on screen.
+  const WrittenArea& Unpresented() const { return unpresented_; }
+  void MarkPresented() { unpresented_.Clear(); }
+  void MarkWritten(const PixelRect& r);
+  void MarkAllWritten();
+
  private:
+  void CopyRect(const Surface& src, const PixelRect& r);
+
   std::string name_;
   std::unique_ptr<PixelStore> store_;
   Pixel* pixels_ = nullptr;
@@ -80,6 +104,12 @@ class Surface {
   ColorRef backColor_ = 0;
   StretchMode stretchMode_ = StretchMode::BLACKONWHITE;
   DrawObserver* observer_ = nullptr;
+  // The surface this one was last made equal to by a whole copy (either way),
+  // and where this one was written since; only compared, never followed.
+  // Mutable: a copy's source learns it equals its destination.
+  mutable const Surface* twin_ = nullptr;
+  mutable WrittenArea sinceTwin_;
+  WrittenArea unpresented_;
 };
 
 // GDI's BitBlt: w x h pixels from src (sx, sy) to dst (dx, dy), clipped

@@ -19,6 +19,11 @@ using raster::SourceRun;
 using raster::Span;
 using raster::UnscaledAxis;
 
+PixelRect RectOf(Span xs, Span ys) {
+  return {static_cast<int>(xs.begin), static_cast<int>(ys.begin), static_cast<int>(xs.end),
+          static_cast<int>(ys.end)};
+}
+
 std::size_t Offset(std::int64_t x, std::int64_t y, int stride) {
   return static_cast<std::size_t>(y) * static_cast<std::size_t>(stride) +
          static_cast<std::size_t>(x);
@@ -60,7 +65,7 @@ void BlitUnscaled(Surface& dst, int dx, int dy, int w, int h, const Surface& src
   const int dstStride = dst.Width(), srcStride = src.Width();
   const std::size_t width = static_cast<std::size_t>(xs.end - xs.begin);
   const std::int64_t rows = ys.end - ys.begin;
-  Pixel* out = dst.Pixels() + Offset(xs.begin, ys.begin, dstStride);
+  Pixel* out = dst.PixelsToWriteIn(RectOf(xs, ys)) + Offset(xs.begin, ys.begin, dstStride);
   const Pixel* in = src.Pixels() + Offset(xs.begin + shiftX, ys.begin + shiftY, srcStride);
   const bool same = &dst == &src;
 
@@ -92,6 +97,14 @@ void BlitUnscaled(Surface& dst, int dx, int dy, int w, int h, const Surface& src
       OrRow(o, i, width);
     }
   }
+}
+
+// A copy of all of src over all of dst, the two of one size.
+bool IsWholeImageCopy(const Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx,
+                      int sy, Rop rop) {
+  return rop == Rop::SRCCOPY && &dst != &src && dx == 0 && dy == 0 && sx == 0 && sy == 0 &&
+         dst.Width() == src.Width() && dst.Height() == src.Height() && w >= dst.Width() &&
+         h >= dst.Height();
 }
 
 // The source as the stretch reads it: the surface itself, or for a stretch
@@ -139,9 +152,12 @@ void Put(Pixel& d, Pixel v) {
 template <Rop kRop>
 void DrawRuns(Surface& dst, const SourceView& src, const AxisRuns& cols, const AxisRuns& rows) {
   const std::size_t width = cols.runs.size();
+  Pixel* const pixels = dst.PixelsToWriteIn(
+      RectOf({cols.dstBegin, cols.dstBegin + static_cast<std::int64_t>(width)},
+             {rows.dstBegin, rows.dstBegin + static_cast<std::int64_t>(rows.runs.size())}));
   for (std::size_t r = 0; r < rows.runs.size(); ++r) {
-    Pixel* out = dst.Pixels() +
-                 Offset(cols.dstBegin, rows.dstBegin + static_cast<std::int64_t>(r), dst.Width());
+    Pixel* out =
+        pixels + Offset(cols.dstBegin, rows.dstBegin + static_cast<std::int64_t>(r), dst.Width());
     const SourceRun row = rows.runs[r];
     if (cols.single && rows.single) {
       const Pixel* in = src.Row(row.first);
@@ -160,6 +176,10 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
             Rop rop) {
   if (DrawObserver* o = dst.Observer()) [[unlikely]] {
     o->OnBlit("BitBlt", src, sx, sy, w, h, dx, dy, w, h, rop);
+  }
+  if (IsWholeImageCopy(dst, dx, dy, w, h, src, sx, sy, rop)) {
+    dst.TakeWholeImageOf(src);
+    return;
   }
   BlitUnscaled(dst, dx, dy, w, h, src, sx, sy, rop);
 }

@@ -64,6 +64,7 @@ void Surface::SetBackColor(ColorRef color) {
 }
 
 void Surface::Clear() {
+  MarkAllWritten();
   std::fill_n(pixels_, PixelCount(width_, height_), PixelFromColorRef(backColor_));
 }
 
@@ -73,6 +74,8 @@ void Surface::FillRect(int x1, int y1, int x2, int y2, ColorRef color) {
   }
   const raster::Span xs = raster::Between(x1, x2, width_), ys = raster::Between(y1, y2, height_);
   if (xs.Empty() || ys.Empty()) return;
+  MarkWritten({static_cast<int>(xs.begin), static_cast<int>(ys.begin), static_cast<int>(xs.end),
+               static_cast<int>(ys.end)});
   const Pixel pixel = PixelFromColorRef(color);
   for (std::int64_t y = ys.begin; y < ys.end; ++y) {
     std::fill_n(pixels_ + static_cast<std::size_t>(y) * width_ + xs.begin, xs.end - xs.begin,
@@ -87,5 +90,42 @@ void Surface::CopyFrom(const Surface& src) {
     width_ = src.width_;
     height_ = src.height_;
   }
+  MarkAllWritten();
   std::memcpy(pixels_, src.pixels_, PixelCount(width_, height_) * sizeof(Pixel));
+}
+
+void Surface::MarkWritten(const PixelRect& r) {
+  if (twin_) sinceTwin_.Add(r, width_, height_);
+  unpresented_.Add(r, width_, height_);
+}
+
+void Surface::MarkAllWritten() {
+  sinceTwin_.SetAll();
+  unpresented_.SetAll();
+}
+
+void Surface::CopyRect(const Surface& src, const PixelRect& r) {
+  const std::size_t width = static_cast<std::size_t>(r.right - r.left);
+  for (int y = r.top; y < r.bottom; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y) * width_ + r.left;
+    std::memcpy(pixels_ + at, src.pixels_ + at, width * sizeof(Pixel));
+  }
+  unpresented_.Add(r, width_, height_);
+}
+
+void Surface::TakeWholeImageOf(const Surface& src) {
+  if (&src == this) return;
+  const bool knownEqual = twin_ == &src && src.twin_ == this && !sinceTwin_.All() &&
+                          !src.sinceTwin_.All() && src.width_ == width_ && src.height_ == height_;
+  if (knownEqual) {
+    // Equal but where either was written: copying those parts is the whole copy.
+    for (const PixelRect& r : sinceTwin_) CopyRect(src, r);
+    for (const PixelRect& r : src.sinceTwin_) CopyRect(src, r);
+  } else {
+    CopyFrom(src);
+  }
+  twin_ = &src;
+  sinceTwin_.Clear();
+  src.twin_ = this;
+  src.sinceTwin_.Clear();
 }

@@ -75,11 +75,23 @@ std::unique_ptr<Button> Win32Picture::CreateButton(const std::string&,
   return std::make_unique<Win32Button>(hwnd_, std::move(onClick));
 }
 
+// Only the parts of the image written since the last refresh go to the screen.
 void Win32Picture::Refresh() {
   if (!hwnd_) return;
+  const WrittenArea& written = image_.Unpresented();
+  if (written.Empty()) return;
   HDC dc = GetDC(hwnd_);
-  Present(dc);
+  if (written.All()) {
+    Present(dc);
+  } else {
+    HDC image = SurfaceDC(image_);
+    for (const PixelRect& r : written) {
+      ::BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, image, r.left, r.top,
+               kGdiSrcCopy);
+    }
+  }
   ReleaseDC(hwnd_, dc);
+  image_.MarkPresented();
 }
 
 LRESULT Win32Picture::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,0 +1,46 @@
+// Where an image was written since some moment: a few rectangles, or the
+// whole image once keeping them apart would not pay.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// A half-open rectangle of pixels: left <= x < right, top <= y < bottom.
+struct PixelRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool Empty() const { return left >= right || top >= bottom; }
+  bool operator==(const PixelRect&) const = default;
+  std::int64_t Area() const {
+    return Empty() ? 0 : static_cast<std::int64_t>(right - left) * (bottom - top);
+  }
+};
+
+class WrittenArea {
+ public:
+  static constexpr int kMaxRects = 16;
+
+  // Adds r, already cut to a width x height image. Beyond kMaxRects the new
+  // rectangle joins the one it grows least; once the rectangles cover more
+  // than half of the image, the area becomes the whole image.
+  void Add(const PixelRect& r, int width, int height);
+  void SetAll() {
+    all_ = true;
+    count_ = 0;
+    area_ = 0;
+  }
+  void Clear() {
+    all_ = false;
+    count_ = 0;
+    area_ = 0;
+  }
+  bool All() const { return all_; }
+  bool Empty() const { return !all_ && count_ == 0; }
+  const PixelRect* begin() const { return rects_.data(); }
+  const PixelRect* end() const { return rects_.data() + count_; }
+
+ private:
+  std::array<PixelRect, kMaxRects> rects_{};
+  int count_ = 0;
+  std::int64_t area_ = 0;  // the sum of the rectangles' areas
+  bool all_ = false;
+};
