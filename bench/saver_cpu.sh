@@ -3,10 +3,14 @@
 # (4) and pause (40 ms), with Wine's own libraries as icons; after a settling time, the CPU time
 # the program's process spends in SECONDS (default 30) of wall time, as a share of one core.
 # Wine's server and the X server are reported beside it: they present the frames.
+# Then the same drawing natively: pikrim-render in real time for as many frames
+# as the saver draws in SECONDS at the default pause.
 #
-#   bench/saver_cpu.sh [SECONDS]     (PIKRIM_WIN32_BUILD: the folder holding Pikrim.scr)
+#   bench/saver_cpu.sh [SECONDS]     (PIKRIM_WIN32_BUILD: the folder holding Pikrim.scr,
+#                                     PIKRIM_NATIVE_BUILD: the one holding pikrim-render)
 #
 #   percent PikrimScr_1920x1080 7.9
+#   percent PikrimRender_1920x1080 1.2
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 source "$(dirname "$0")/../tests/e2e/display_lib.sh"
 
@@ -70,3 +74,9 @@ echo "percent Wineserver_1920x1080 $(percent $((server1 - server0)) "$seconds")"
 echo "percent Xvfb_1920x1080 $(percent $((x1 - x0)) "$seconds")"
 shot=$(e2e_screenshot saver_cpu)
 echo "screenshot $shot"
+
+render=${PIKRIM_NATIVE_BUILD:-$(pikrim_build_dir native)}/pikrim-render
+if [[ -x $render ]]; then
+  line=$("$render" --screen 1920x1080 --real-time --frames $((seconds * 1000 / 42)) | grep '^cpu ')
+  echo "percent PikrimRender_1920x1080 $(awk '{ print $2 }' <<<"$line")"
+fi

@@ -24,6 +24,7 @@ TEST(RenderOptions, NoArgumentsGiveOneCycleOnTheDefaultScreen) {
   EXPECT_TRUE(o.settings.empty());
   EXPECT_TRUE(o.outDir.empty());
   EXPECT_TRUE(o.traceFile.empty());
+  EXPECT_FALSE(o.realTime);
 }
 
 TEST(RenderOptions, ReadsEveryOption) {
@@ -36,7 +37,8 @@ TEST(RenderOptions, ReadsEveryOption) {
                                  "--seed",      "18446744073709551615",
                                  "--out",       "frames",
                                  "--png-every", "10",
-                                 "--trace",     "t.jsonl"});
+                                 "--trace",     "t.jsonl",
+                                 "--real-time"});
   ASSERT_TRUE(p.options) << p.error;
   const RenderOptions& o = *p.options;
   EXPECT_EQ(o.screenWidth, 3840);
@@ -51,6 +53,7 @@ TEST(RenderOptions, ReadsEveryOption) {
   EXPECT_EQ(o.outDir, "frames");
   EXPECT_EQ(o.pngEvery, 10);
   EXPECT_EQ(o.traceFile, "t.jsonl");
+  EXPECT_TRUE(o.realTime);
 }
 
 TEST(RenderOptions, ASettingTextIsKeptAsGiven) {

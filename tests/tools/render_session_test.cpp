@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -134,4 +135,17 @@ TEST_F(RenderSession, AGridWithoutACellFailsWithAMessage) {
   EXPECT_EQ(Run(o), 1);
   EXPECT_NE(err_.str().find("no cell"), std::string::npos);
   EXPECT_TRUE(out_.str().empty());
+}
+
+TEST_F(RenderSession, InRealTimeWaitsOutThePausesAndReportsTheCpuShare) {
+  RenderOptions o = Small();
+  o.frames = 6;
+  o.cycles = 1;
+  o.settings = {{"pc_spec", "25"}};
+  o.realTime = true;
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(Run(o), 0) << err_.str();
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5 * 25));
+  EXPECT_NE(out_.str().find("\ncpu "), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("% of one core over "), std::string::npos) << out_.str();
 }

@@ -17,7 +17,9 @@ const char* const RenderUsage =
     "  --seed S           seed of the random generator (default 1)\n"
     "  --out DIR          write frames as DIR/frame-000001.png, ...\n"
     "  --png-every N      with --out: write frames 1, 1+N, 1+2N, ... (default 1)\n"
-    "  --trace FILE       write one JSON line per frame with its drawing operations\n";
+    "  --trace FILE       write one JSON line per frame with its drawing operations\n"
+    "  --real-time        wait out every pause and timer as the running saver does,\n"
+    "                     then print the share of one core the run's own work took\n";
 
 namespace {
 
@@ -81,6 +83,8 @@ class Parser {
       } else if (name == "--png-every") {
         Whole(name, o_.pngEvery, 1, std::numeric_limits<int>::max());
         pngEveryGiven = true;
+      } else if (name == "--real-time") {
+        o_.realTime = true;
       } else if (name == "--trace") {
         o_.traceFile = Value(name);
         if (error_.empty() && o_.traceFile.empty()) error_ = "--trace needs a file name";

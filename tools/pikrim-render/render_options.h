@@ -18,6 +18,7 @@ struct RenderOptions {
   std::string outDir;     // where PNG frames go; empty: none
   int pngEvery = 1;       // with outDir: frames 1, 1 + N, 1 + 2N, ... are written
   std::string traceFile;  // one JSON line per frame; empty: none
+  bool realTime = false;  // the clock runs at the wall clock's pace
 };
 
 struct ParsedOptions {

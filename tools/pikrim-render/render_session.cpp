@@ -1,6 +1,8 @@
 #include "render_session.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -32,6 +34,19 @@ class SeededClock : public Clock {
  private:
   Clock& base_;
   std::uint64_t seed_;
+};
+
+// The process's CPU time and the wall time since it was made.
+class CpuWatch {
+ public:
+  double CpuSeconds() const { return static_cast<double>(std::clock() - cpu_) / CLOCKS_PER_SEC; }
+  double WallSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count();
+  }
+
+ private:
+  std::clock_t cpu_ = std::clock();
+  std::chrono::steady_clock::time_point wall_ = std::chrono::steady_clock::now();
 };
 
 // What one cycle showed: its pair and the procedures that drew its frames.
@@ -66,6 +81,8 @@ class RenderSession {
     log.keepOps = trace_.is_open();
     log.onFrame = [this](const Frame& f, const Surface& image) { OnFrame(f, image); };
 
+    host_.Clock().SetRealTime(o_.realTime);
+    const CpuWatch watch;
     form_.Show();
     DisplayContext& d = form_.Context();
     if (d.CellCount == 0) {
@@ -83,6 +100,7 @@ class RenderSession {
       return 1;
     }
     if (cycle_.frames > 0) PrintSummary(o_.frames != 0);
+    if (o_.realTime) PrintCpuShare(watch);
     trace_.flush();
     if (failure_.empty() && trace_.is_open() && !trace_) failure_ = "cannot write " + o_.traceFile;
     if (!failure_.empty()) {
@@ -138,6 +156,14 @@ class RenderSession {
     if (frameNumber_ == o_.frames) Stop();
   }
 
+  void PrintCpuShare(const CpuWatch& watch) {
+    char line[96];
+    std::snprintf(line, sizeof line, "cpu %.1f %% of one core over %.1f s, %d frames",
+                  100 * watch.CpuSeconds() / watch.WallSeconds(), watch.WallSeconds(),
+                  frameNumber_);
+    out_ << line << std::endl;
+  }
+
   void BeginSummary(const DisplayContext& d) {
     cycle_ = CycleSummary{};
     cycle_.cycle = d.cycleNumber;
@@ -179,8 +205,8 @@ class RenderSession {
   SyntheticIcons icons_;
   SimulatedCd cd_{host_.Clock()};  // no disc: the music switches itself off
   Settings settings_;
-  DisplayForm form_{host_, random_, settings_, icons_, cd_,
-                    [this] { return OpenIconList(files_); }};
+  DisplayForm form_{host_,  random_, settings_,
+                    icons_, cd_,     [this] { return OpenIconList(files_); }};
   CycleSummary cycle_;
   int frameNumber_ = 0;
   bool stopping_ = false;
