@@ -1,11 +1,16 @@
-# Tests, developer tools and benchmarks of the Linux build.
+# Tests, developer tools and benchmarks of the Linux build; the fuzz build has its own targets.
+if(PIKRIM_FUZZ)
+  include(cmake/fuzz_targets.cmake)
+  return()
+endif()
+
 find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 enable_testing()
 include(GoogleTest)
 
 file(GLOB_RECURSE PIKRIM_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
-list(FILTER PIKRIM_TEST_SOURCES EXCLUDE REGEX "/tests/(e2e|win32)/")
+list(FILTER PIKRIM_TEST_SOURCES EXCLUDE REGEX "/tests/(e2e|fuzz|win32)/")
 add_executable(pikrim_tests ${PIKRIM_TEST_SOURCES})
 target_include_directories(pikrim_tests PRIVATE tests)
 target_link_libraries(pikrim_tests PRIVATE pikrim_core GTest::gtest GTest::gtest_main GTest::gmock)

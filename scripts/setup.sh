@@ -8,6 +8,7 @@ pikrim_packages=(
   wine wine32:i386 fonts-wine fonts-ipafont-gothic
   libxrandr2:i386 libxrender1:i386 libxcursor1:i386 libxi6:i386 libxinerama1:i386 libxcomposite1:i386
   xvfb xdotool imagemagick x11-utils
+  clang libclang-rt-14-dev  # the fuzz preset: clang++ and libFuzzer
 )
 
 pikrim_package_installed() {

@@ -1,11 +1,40 @@
 #include "startup/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// An exponent's digits as a number, held at a bound far beyond any double's
+// exponent so that adding a mantissa's length to it cannot overflow.
+long long ExponentValue(std::string_view exponent) {
+  constexpr long long kFar = 1'000'000'000'000'000;
+  const bool negative = !exponent.empty() && exponent.front() == '-';
+  if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) {
+    exponent.remove_prefix(1);
+  }
+  long long value = 0;
+  for (const char digit : exponent) value = std::min(value * 10 + (digit - '0'), kFar);
+  return negative ? -value : value;
+}
+
+// Whether a number that lies beyond a double's reach is too small for one
+// rather than too large: the first significant digit stands right of the
+// units, counting the exponent. A number of zeros only is small.
+bool IsBelowOne(std::string_view number) {
+  const std::size_t e = number.find_first_of("eE");
+  const std::string_view mantissa = number.substr(0, e);
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return true;
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  long long position = first < point ? static_cast<long long>(point - first - 1)
+                                     : -static_cast<long long>(first - point);
+  if (e != std::string_view::npos) position += ExponentValue(number.substr(e + 1));
+  return position < 0;
+}
 
 // Walks the characters of one number, optionally stepping over blanks
 // between them, and collects them without the blanks.
@@ -36,12 +65,14 @@ class NumberScanner {
   bool AtEnd() const { return pos_ == text_.size(); }
   bool HasDigits() const { return mantissaDigits_ > 0; }
 
-  // The collected number as a double; empty beyond the range of a double.
+  // The collected number as a double; empty beyond the range of a double,
+  // 0 when it is too small for one.
   std::optional<double> Value() const {
     std::string_view digits = number_;
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error == std::errc::result_out_of_range && IsBelowOne(digits)) return 0.0;
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return value + 0.0;  // no negative zero
   }

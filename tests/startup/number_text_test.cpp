@@ -29,6 +29,12 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"5.", 5}, NumberCase{"1e3", 1000}, NumberCase{"1E-2", 0.01},
         NumberCase{"1e+2", 100}, NumberCase{"1e9", 1e9}, NumberCase{"-0", 0},
         NumberCase{"1234567890123456789012345678901234567890", 1.2345678901234568e39},
+        // Too small for a double: 0. Too large: no number, whichever way the exponent points.
+        NumberCase{"1e-400", 0}, NumberCase{" -21E-28364", 0},
+        NumberCase{"0." + std::string(400, '0') + "1e+10", 0},
+        NumberCase{"1e-99999999999999999999999", 0}, NumberCase{"4.9e-324", 4.9e-324},
+        NumberCase{"1" + std::string(400, '0') + "e-10", std::nullopt},
+        NumberCase{"1e99999999999999999999999", std::nullopt},
         // Not a number.
         NumberCase{"", std::nullopt}, NumberCase{" ", std::nullopt},
         NumberCase{"abc", std::nullopt}, NumberCase{"0x10", std::nullopt},
@@ -41,9 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{std::string("3\0", 2), std::nullopt}));
 
 TEST(StoredNumber, GivesNoNegativeZero) {
-  const std::optional<double> n = ReadStoredNumber("-0");
-  ASSERT_TRUE(n);
-  EXPECT_FALSE(std::signbit(*n));
+  for (const char* text : {"-0", "-1e-400"}) {
+    const std::optional<double> n = ReadStoredNumber(text);
+    ASSERT_TRUE(n) << text;
+    EXPECT_FALSE(std::signbit(*n)) << text;
+  }
 }
 
 class LeadingNumberTest : public testing::TestWithParam<NumberCase> {};
@@ -60,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(CommandTexts, LeadingNumberTest,
                                          NumberCase{"1e", 1}, NumberCase{"1.2.3", 1.2},
                                          NumberCase{"", 0}, NumberCase{"   ", 0},
                                          NumberCase{"abc", 0}, NumberCase{":1234", 0},
-                                         NumberCase{"-", 0}, NumberCase{"1e999", std::nullopt}));
+                                         NumberCase{"-", 0}, NumberCase{"1e999", std::nullopt},
+                                         NumberCase{"1.1e- \t11111", 0}));
 
 }  // namespace
