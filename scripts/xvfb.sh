@@ -1,4 +1,5 @@
-# Starts and ends a private X server (Xvfb, 1024x768x24) on a free display number.
+# Starts and ends a private X server (Xvfb, 1024x768x24 unless PIKRIM_XVFB_SCREEN gives another
+# screen) on a free display number.
 
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
@@ -9,7 +10,7 @@ pikrim_xvfb_start() {
   local logdir=$1
   local number_file=$logdir/xvfb.display
   : >"$number_file"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${PIKRIM_XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
     3>"$number_file" >"$logdir/xvfb.log" 2>&1 </dev/null &
   pikrim_xvfb_pid=$!
   if ! pikrim_wait_until 10 test -s "$number_file"; then

@@ -1,5 +1,8 @@
 #include "display/display_form.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "display/apply_colors.h"
 #include "display/grid.h"
 #include "startup/captions.h"
@@ -59,7 +62,15 @@ void DisplayForm::Load() {
     host_.ShowCursor(false);
     cursorHidden_ = true;
   }
-  LayOutGrid(d, host_.ScreenWidth(), host_.ScreenHeight());
+  // A screen too large for the buffers ends the display at once, rather than
+  // leaving effects to draw into surfaces of the wrong size.
+  try {
+    LayOutGrid(d, host_.ScreenWidth(), host_.ScreenHeight());
+  } catch (const std::bad_alloc&) {
+    EndDisplay();
+  } catch (const std::length_error&) {
+    EndDisplay();
+  }
   ApplyColors(d);
   d.Display.SetStretchMode(StretchMode::COLORONCOLOR);
   d.CycleStart = true;
@@ -82,6 +93,14 @@ void DisplayForm::EndDisplay() {
 
 void DisplayForm::OnMouseDown(MouseButton, int, int) { EndDisplay(); }
 
+// Movement over the strip is not watched, unless Display has no pixels (no
+// cell fits the screen): then the form is all there is to move over.
+void DisplayForm::OnMouseMove(int x, int y) {
+  const Rect box = display_->Bounds();
+  if (box.right > box.left && box.bottom > box.top) return;
+  boxEvents_.OnMouseMove(x - box.left, y - box.top);
+}
+
 void DisplayForm::OnKeyDown(int virtualKey) {
   if (settings_.BGM != 1) return;
   if (virtualKey == kRightArrow) return cd_->StepTrack(+1);
@@ -99,6 +118,8 @@ void DisplayForm::OnClose() {
   }
   cd_->Close();
 }
+
+void DisplayForm::OnDisplayChange() { EndDisplay(); }
 
 void DisplayForm::WatchedAreaEvents::OnMouseDown(MouseButton, int, int) { form_.EndDisplay(); }
 

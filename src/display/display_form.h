@@ -1,5 +1,7 @@
 // The full-screen display Pikrim_D: lays out the grid and the buffers, starts
-// the icon feed and the CD music, and ends the program on the user's first input.
+// the icon feed and the CD music, and ends the program on the user's first
+// input, on a change of the screen under it, or when its buffers do not fit
+// in memory.
 #pragma once
 
 #include <functional>
@@ -14,7 +16,7 @@
 #include "platform/icon_source.h"
 #include "platform/mci.h"
 
-class DisplayForm : public WindowEvents {
+class DisplayForm : public WindowEvents, public ScreenEvents {
  public:
   using ListOpener = std::function<std::unique_ptr<IconListReader>()>;
 
@@ -26,15 +28,21 @@ class DisplayForm : public WindowEvents {
   void Show();
   DisplayContext& Context() { return *context_; }
 
-  // The form's own events: a press over the black strip, keys, closing.
+  // The form's own events: a press over the black strip, keys, closing, and
+  // a movement over the form when Display has no pixels (it then counts as
+  // one over Display).
   void OnMouseDown(MouseButton, int, int) override;
+  void OnMouseMove(int x, int y) override;
   void OnKeyDown(int virtualKey) override;
   void OnClose() override;
+  // A new resolution: the grid no longer fits the screen, so the display ends.
+  void OnDisplayChange() override;
 
  private:
-  // Events of the Display picture box, and of the black windows covering the
-  // other monitors: a press ends, and so does a movement that changes both
-  // coordinates from the first one seen there.
+  // Events of the Display picture box (with the form's movements, moved into
+  // its pixels), and of the black windows covering the other monitors: a
+  // press ends, and so does a movement that changes both coordinates from the
+  // first one seen there.
   class WatchedAreaEvents : public WindowEvents {
    public:
     explicit WatchedAreaEvents(DisplayForm& form) : form_(form) {}

@@ -255,3 +255,15 @@ class DialogKit {
   // Draws the program's own 32 x 32 icon at (x, y) over what is there.
   virtual void DrawProgramIcon(Surface& target, int x, int y) = 0;
 };
+
+// ---- The screen changing under a window ----
+
+// What a window covering the screen hears beyond WindowEvents: the system
+// changed the screen's resolution or its monitors (WM_DISPLAYCHANGE), so a
+// layout made for the old screen no longer fits. A window's WindowEvents
+// object receives it when it also derives from this.
+class ScreenEvents {
+ public:
+  virtual ~ScreenEvents() = default;
+  virtual void OnDisplayChange() = 0;
+};

@@ -39,3 +39,49 @@ display_keeps_running() {
   sleep "$1"
   e2e_scr_running || e2e_fail "ended after $2"
 }
+
+# display_install_post_message: puts post_message.exe beside Pikrim.scr in the prefix.
+display_install_post_message() {
+  local exe=$PIKRIM_WIN32_BUILD/post_message.exe
+  [[ -f $exe ]] || e2e_fail "post_message.exe is not built ($exe)"
+  pikrim_prefix_install "$e2e_prefix" "$exe"
+}
+
+# display_message ARG...: runs post_message.exe with the arguments (see tests/win32/post_message.cpp)
+# and prints what it printed; fails the case unless it did its job.
+display_message() {
+  local code=0 answer
+  answer=$(cd "$e2e_prefix/drive_c/Pikrim" &&
+    timeout 20 wine 'C:\Pikrim\post_message.exe' "$@" 2>>"$E2E_OUT/post_message.log" </dev/null) ||
+    code=$?
+  ((code == 0)) || e2e_fail "post_message.exe $* failed with exit code $code"
+  tr -d '\r' <<<"$answer"
+}
+
+# display_ends_cleanly SECONDS WHAT SETTINGS: fails unless Pikrim.scr is gone within SECONDS of
+# WHAT with the exit code of a normal end, without a crash dialog, and with the stored settings
+# exactly SETTINGS (e2e_reg_query of the settings key before the start).
+display_ends_cleanly() {
+  local code
+  code=$(e2e_wait_exit "$1") || e2e_fail "still running $1 s after $2"
+  [[ $code == 0 ]] || e2e_fail "exit code $code after $2"
+  [[ -z $(e2e_find_window 'Program Error') ]] || e2e_fail "a crash dialog after $2"
+  [[ $(e2e_reg_query 'HKCU\Software\Pikrim_Pw\Setting') == "$3" ]] ||
+    e2e_fail "the stored settings changed after $2"
+}
+
+# display_move_ends SETTINGS WHEN: a movement in both directions ends the running display cleanly
+# (WHEN, e.g. "with BGM 2", completes the messages).
+display_move_ends() {
+  e2e_mouse_move 100 100
+  e2e_mouse_move 600 400
+  display_ends_cleanly 3 "a movement $2" "$1"
+}
+
+# display_window_up: true when a window captioned "ピクリム(Main)" answers post_message.exe; works
+# also inside a Wine virtual desktop, whose windows X does not see.
+display_window_up() {
+  (cd "$e2e_prefix/drive_c/Pikrim" &&
+    timeout 10 wine 'C:\Pikrim\post_message.exe' --send 0 >/dev/null 2>>"$E2E_OUT/post_message.log" \
+      </dev/null)
+}

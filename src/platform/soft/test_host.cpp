@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -278,4 +279,36 @@ TestButton* TestHost::FindButton(const std::string& name) const {
     if (b->Name() == name) return b;
   }
   return nullptr;
+}
+
+void CloseBySystem(TestHost& host, TestWindow& window) {
+  window.Close();
+  if (host.OpenWindows().empty()) host.EndProgram();
+}
+
+void DeliverDisplayChange(TestWindow& window) {
+  if (auto* screen = dynamic_cast<ScreenEvents*>(window.Events())) screen->OnDisplayChange();
+}
+
+namespace {
+
+class LimitedPixelStore final : public PixelStore {
+ public:
+  explicit LimitedPixelStore(std::size_t maxPixels) : maxPixels_(maxPixels) {}
+  Pixel* Allocate(int w, int h) override {
+    if (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > maxPixels_) {
+      throw std::bad_alloc();
+    }
+    return memory_->Allocate(w, h);
+  }
+
+ private:
+  std::size_t maxPixels_;
+  std::unique_ptr<PixelStore> memory_ = MakeMemoryPixelStore();
+};
+
+}  // namespace
+
+std::unique_ptr<Surface> LimitedMemoryTestHost::CreateSurface(const std::string& name) {
+  return std::make_unique<Surface>(name, std::make_unique<LimitedPixelStore>(maxPixels_));
 }

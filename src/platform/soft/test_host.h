@@ -245,3 +245,26 @@ class TestHost : public Host {
   int cursorCount_ = 0;
   bool ended_ = false;
 };
+
+// ---- The screen changing, and memory running short ----
+
+// The system closes the window (WM_CLOSE): its close handler runs, and with
+// no window of the program left the program ends, as it does on Windows.
+void CloseBySystem(TestHost& host, TestWindow& window);
+
+// The system tells the window that the screen changed (WM_DISPLAYCHANGE).
+void DeliverDisplayChange(TestWindow& window);
+
+// A test host whose off-screen surfaces hold at most maxPixels pixels each:
+// a larger image is refused with std::bad_alloc, as a DIB section the system
+// cannot give.
+class LimitedMemoryTestHost : public TestHost {
+ public:
+  LimitedMemoryTestHost(std::size_t maxPixels, int screenW, int screenH,
+                        std::string commandLine = "/s")
+      : TestHost(screenW, screenH, std::move(commandLine)), maxPixels_(maxPixels) {}
+  std::unique_ptr<Surface> CreateSurface(const std::string& name) override;
+
+ private:
+  std::size_t maxPixels_;
+};

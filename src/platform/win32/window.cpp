@@ -156,6 +156,9 @@ LRESULT Win32Window::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
     case WM_ENDSESSION:
       if (wParam) host_.EndProgram();
       return 0;
+    case WM_DISPLAYCHANGE:
+      if (auto* screen = dynamic_cast<ScreenEvents*>(events_)) screen->OnDisplayChange();
+      return 0;
     case WM_SYSCOMMAND:
       // A running screen saver refuses to be started again.
       if ((wParam & 0xFFF0) == SC_SCREENSAVE) return 0;
