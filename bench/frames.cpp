@@ -165,6 +165,8 @@ struct Rig {
     store.Write(SettingsAppName, SettingsSectionName, "pc_spec", "0");
     LoadSettings(store, settings);
     host.Frames().keepFrames = false;
+    host.SetKeepSleeps(false);
+    icons.SetKeepDrawn(false);
     icons.AddFile(kLibrary, kLibraryIcons);
     CreateIconList(files)->Write(kLibrary);
   }
@@ -280,6 +282,8 @@ std::optional<FrameFigures> TimeFrames(const EffectCase& effect, ScreenSize scre
 
 // The first CycleStep of a cycle: the shuffles, the fill's set-up of its
 // buffers and the collecting of the first icon (median of several cycles).
+// Each starts where the previous cycle left the screen: the buffers holding
+// the full grid and Display repainted in the background.
 double SetUpMs(int fill, ScreenSize screen, int iconSize) {
   Rig rig(screen.w, screen.h, iconSize);
   DisplayContext& d = rig.Show();
@@ -287,6 +291,8 @@ double SetUpMs(int fill, ScreenSize screen, int iconSize) {
   d.forcedFill = fill;
   std::vector<double> samples;
   for (int i = 0; i < 9; ++i) {
+    DrawFullGrid(d, rig.icons);
+    FillDisplay(d);
     rig.icons.DrawIcon(kLibrary, i % kLibraryIcons, d.Pic_Orgn);
     d.CycleStart = true;
     d.EffectSlot = 8;  // every sample shuffles the effects too

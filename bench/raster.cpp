@@ -1,6 +1,7 @@
-// The raster's speed on what a frame does: full-screen copies and ORs, and
-// many small icon ORs. Each figure is printed as the ratio of its median time
-// to the median time of a memcpy of the same number of bytes in the same run:
+// The raster's speed on what a frame does: full-screen copies and ORs, many
+// small icon ORs, and a dance frame of a full grid of icons. Each figure is
+// printed as the ratio of its median time to the median time of a memcpy of
+// the same number of bytes in the same run:
 //   ratio bitblt_srccopy_1920x1080 1.02
 #include <benchmark/benchmark.h>
 
@@ -79,6 +80,42 @@ void Icons(benchmark::State& state, Screen screen) {
   }
 }
 
+// A dance frame: the background, then a full grid's icon squares (icon
+// pixels in cells of icon + 6) from the snapshot, every one moved by the same
+// offset; in one batch, or as a FillRect and one BitBlt per square.
+void GridFrame(benchmark::State& state, Screen screen, int icon, bool batched) {
+  Surface snapshot("Pic_Copy"), dst("Display");
+  snapshot.Resize(screen.w, screen.h);
+  dst.Resize(screen.w, screen.h);
+  Fill(snapshot, 4);
+  const int cell = icon + 6;
+  std::vector<SquareCopy> squares;
+  for (int x = 0; x + cell <= screen.w; x += cell) {
+    for (int y = 0; y + cell <= screen.h; y += cell) {
+      squares.push_back({x + 3, y + 3, x + 3 + 41, y + 3 - 17});
+    }
+  }
+  IconSquares frame;
+  frame.x2 = screen.w;
+  frame.y2 = screen.h;
+  frame.color = 0x123456;
+  frame.w = frame.h = icon;
+  frame.rop = Rop::SRCPAINT;
+  frame.squares = squares;
+  for (auto _ : state) {
+    if (batched) {
+      DrawIconSquares(dst, snapshot, frame);
+    } else {
+      dst.FillRect(frame.x1, frame.y1, frame.x2, frame.y2, frame.color);
+      for (const SquareCopy& q : squares) {
+        BitBlt(dst, q.dx, q.dy, icon, icon, snapshot, q.sx, q.sy, frame.rop);
+      }
+    }
+    benchmark::DoNotOptimize(dst.Pixels());
+    benchmark::ClobberMemory();
+  }
+}
+
 // Keeps the median time of every benchmark, by name, and prints the usual
 // table without colours, so the ratio lines after it stay plain.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -122,6 +159,14 @@ int main(int argc, char** argv) {
     Register("bitblt_srcpaint_" + s.Suffix(),
              [=](benchmark::State& st) { FullScreen(st, s, Rop::SRCPAINT); });
     Register("icons_srcpaint_1000_" + s.Suffix(), [=](benchmark::State& st) { Icons(st, s); });
+    for (const int icon : {32, 24}) {
+      for (const bool batched : {false, true}) {
+        const std::string name = std::string(batched ? "icon_squares_" : "square_by_square_") +
+                                 std::to_string(icon) + "_" + s.Suffix();
+        Register(name, [=](benchmark::State& st) { GridFrame(st, s, icon, batched); });
+        figures.push_back({name, screenCopy});
+      }
+    }
     figures.push_back({"bitblt_srccopy_" + s.Suffix(), screenCopy});
     figures.push_back({"bitblt_srcpaint_" + s.Suffix(), screenCopy});
     figures.push_back({"icons_srcpaint_1000_" + s.Suffix(), iconCopy});

@@ -1,6 +1,8 @@
 // The own state of every effect, kept between calls for one cycle.
 #pragma once
 
+#include <vector>
+
 #include "effects/clear/ring_dance.h"
 #include "effects/clear/vortex_dance.h"
 #include "effects/fill/arc_swing.h"
@@ -11,6 +13,7 @@
 #include "effects/fill/ring_spiral.h"
 #include "effects/fill/spiral_sides.h"
 #include "effects/fill/zoom_drop.h"
+#include "platform/surface.h"
 
 struct EffectStates {
   RingDanceState ringDance;
@@ -23,4 +26,6 @@ struct EffectStates {
   RingSpiralState ringSpiral;
   ColumnCartwheelState columnCartwheel;
   ZoomDropState zoomDrop;
+  // The icon squares of a dance or clear frame drawn from the snapshot.
+  std::vector<SquareCopy> snapshotSquares;
 };

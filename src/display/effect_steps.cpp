@@ -74,10 +74,22 @@ void MoveCells(DisplayContext& d, double signX, double signY) {
   }
 }
 
-void DrawSnapshotIcons(DisplayContext& d, Rop rop) {
+void DrawSnapshotFrame(DisplayContext& d, Rop rop, const char* op) {
+  std::vector<SquareCopy>& squares = d.effects.snapshotSquares;
+  squares.resize(d.CellCount);
   for (int i = 1; i <= d.CellCount; ++i) {
-    DrawIconSquare(d, d.Pic_Copy, d.CellX[i], d.CellY[i], d.PosX[i], d.PosY[i], rop);
+    squares[i - 1] = {RoundHalfEven(d.CellX[i]), RoundHalfEven(d.CellY[i]),
+                      RoundHalfEven(d.PosX[i]), RoundHalfEven(d.PosY[i])};
   }
+  IconSquares frame;
+  frame.x2 = RoundHalfEven(d.ScreenW);
+  frame.y2 = RoundHalfEven(d.ScreenH);
+  frame.color = d.settings.back_color;
+  frame.w = frame.h = RoundHalfEven(d.settings.icon_Size);
+  frame.rop = rop;
+  frame.op = op;
+  frame.squares = squares;
+  DrawIconSquares(d.Display, d.Pic_Copy, frame);
 }
 
 void ShowSnapshot(DisplayContext& d) {

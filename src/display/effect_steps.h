@@ -45,9 +45,12 @@ int BoundedPace(const DisplayContext& d);
 double StepPerFrame(double from, double to, double frames);
 // Moves every cell's PosX, PosY by its StepX, StepY, times signX and signY.
 void MoveCells(DisplayContext& d, double signX, double signY);
-// Copies every cell's icon square from the snapshot Pic_Copy onto Display at
-// the cell's PosX, PosY, in cell order (later cells over earlier ones).
-void DrawSnapshotIcons(DisplayContext& d, Rop rop);
+// A frame of the snapshot's icons: fills Display with the screen background,
+// then copies every cell's icon square from Pic_Copy onto Display at the
+// cell's PosX, PosY, in cell order (later cells over earlier ones), each copy
+// made (and reported) as a BitBlt or, with op "StretchBlt", as a stretch at
+// unchanged size; drawn in one pass.
+void DrawSnapshotFrame(DisplayContext& d, Rop rop, const char* op = "BitBlt");
 // Copies the whole snapshot Pic_Copy over Display.
 void ShowSnapshot(DisplayContext& d);
 // The turn per frame, in clock minutes, of the pace: (11 - icon_Fast) / 10 in

@@ -6,30 +6,36 @@
 
 namespace {
 
-// A Fenwick tree over 1..n holding 1 for every number not yet taken.
-void FillWithOnes(std::vector<int>& tree, int n) {
-  tree.assign(static_cast<std::size_t>(n) + 1, 0);
-  for (int i = 1; i <= n; ++i) {
-    tree[i] += 1;
+// The smallest power of two not below n (n >= 1).
+int PowerOfTwoFrom(int n) {
+  int size = 1;
+  while (size < n) size *= 2;
+  return size;
+}
+
+// A Fenwick tree over 1..size holding 1 for every number 1..n not yet taken
+// and 0 above n; size is a power of two, so every node of the search exists.
+void FillWithOnes(std::vector<int>& tree, int n, int size) {
+  tree.assign(static_cast<std::size_t>(size) + 1, 0);
+  for (int i = 1; i <= size; ++i) {
+    if (i <= n) tree[i] += 1;
     const int parent = i + (i & -i);
-    if (parent <= n) tree[parent] += tree[i];
+    if (parent <= size) tree[parent] += tree[i];
   }
 }
 
 // The position of the k-th one (1 <= k <= ones left), removed from the tree.
-int TakeKth(std::vector<int>& tree, int n, int k) {
+// The descent has no branch on the counts, which are as random as the picks.
+int TakeKth(std::vector<int>& tree, int size, int k) {
   int pos = 0;
-  int step = 1;
-  while (step * 2 <= n) step *= 2;
-  for (; step > 0; step /= 2) {
-    const int next = pos + step;
-    if (next <= n && tree[next] < k) {
-      pos = next;
-      k -= tree[next];
-    }
+  for (int step = size / 2; step > 0; step /= 2) {
+    const int below = tree[pos + step];
+    const bool right = below < k;
+    pos += right ? step : 0;
+    k -= right ? below : 0;
   }
   const int found = pos + 1;
-  for (int i = found; i <= n; i += i & -i) tree[i] -= 1;
+  for (int i = found; i <= size; i += i & -i) tree[i] -= 1;
   return found;
 }
 
@@ -37,11 +43,12 @@ int TakeKth(std::vector<int>& tree, int n, int k) {
 
 void ShuffleOrder(Random& random, int n, int* order, ShuffleScratch& scratch) {
   if (n <= 0) return;
-  FillWithOnes(scratch.tree, n);
+  const int size = PowerOfTwoFrom(n);
+  FillWithOnes(scratch.tree, n, size);
   for (int picked = 1, remaining = n; remaining > 0; ++picked, --remaining) {
     random.Reseed();
     const int target = ChoiceAmong(remaining, random.Draw()) + 1;
-    order[picked] = TakeKth(scratch.tree, n, target);
+    order[picked] = TakeKth(scratch.tree, size, target);
   }
 }
 

@@ -93,9 +93,14 @@ class Surface {
   void MarkPresented() { unpresented_.Clear(); }
   void MarkWritten(const PixelRect& r);
   void MarkAllWritten();
+  // Whether every pixel is known to hold `pixel` (after a clear, a fill of
+  // the whole image or a whole copy of such an image, until the next write).
+  bool IsPlain(Pixel pixel) const { return plain_ && plainPixel_ == pixel; }
 
  private:
   void CopyRect(const Surface& src, const PixelRect& r);
+  // Makes every pixel `pixel`; nothing to do when the image is known to be so.
+  void FillWhole(Pixel pixel);
 
   std::string name_;
   std::unique_ptr<PixelStore> store_;
@@ -110,6 +115,8 @@ class Surface {
   mutable const Surface* twin_ = nullptr;
   mutable WrittenArea sinceTwin_;
   WrittenArea unpresented_;
+  bool plain_ = false;
+  Pixel plainPixel_ = 0;
 };
 
 // GDI's BitBlt: w x h pixels from src (sx, sy) to dst (dx, dy), clipped
@@ -151,3 +158,26 @@ struct LinesApart {
 // of the calls a LinesApart describes made one by one; draws them in one pass
 // over dst, row by row, with contiguous reads and writes.
 void DrawLinesApart(Surface& dst, const Surface& src, const LinesApart& frame);
+
+// One icon square of a batch: from src (sx, sy) to dst (dx, dy).
+struct SquareCopy {
+  int sx = 0, sy = 0, dx = 0, dy = 0;
+};
+
+// A frame of icon squares: dst's rectangle (x1, y1)-(x2, y2) filled with
+// `color` as FillRect fills it, then every square in order, later over
+// earlier, a w x h BitBlt from src with `rop`, reported as `op` ("BitBlt", or
+// "StretchBlt" for the same copy made as a stretch at unchanged size).
+struct IconSquares {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  ColorRef color = 0;
+  int w = 0, h = 0;
+  Rop rop = Rop::SRCCOPY;
+  const char* op = "BitBlt";
+  std::span<const SquareCopy> squares;
+};
+
+// Gives the pixels, and reports to dst's observer the fill and the copies, of
+// the calls an IconSquares describes made one by one; draws them band by band
+// of dst's rows, so each part of dst is written while it stays in cache.
+void DrawIconSquares(Surface& dst, const Surface& src, const IconSquares& frame);

@@ -20,7 +20,6 @@ Target CornerTarget(const DisplayContext& d, int corner) {
 }  // namespace
 
 void ClearToCorners(DisplayContext& d) {
-  const double s = d.settings.icon_Size;
   const int cells = d.ColCount * d.RowCount;
   d.SpeedWork = 20 * d.settings.icon_Fast;
   const double S = d.SpeedWork;
@@ -39,11 +38,7 @@ void ClearToCorners(DisplayContext& d) {
   }
   for (int f = 1; f <= S; ++f) {
     MoveCells(d, 1, 1);
-    FillDisplay(d);
-    for (int k = 1; k <= cells; ++k) {
-      DrawOnDisplay(d, d.Pic_Copy, d.CellX[k], d.CellY[k], s, s, d.PosX[k], d.PosY[k], s, s,
-                    Rop::SRCPAINT);
-    }
+    DrawSnapshotFrame(d, Rop::SRCPAINT, "StretchBlt");
     EndFrame(d);
   }
   FillDisplay(d);

@@ -73,8 +73,7 @@ void ClearFlyOut(DisplayContext& d, int mode) {
         ++done;
       }
     }
-    FillDisplay(d);
-    DrawSnapshotIcons(d, Rop::SRCPAINT);
+    DrawSnapshotFrame(d, Rop::SRCPAINT);
     EndFrame(d);
     if (done >= d.CellCount) return;
   }

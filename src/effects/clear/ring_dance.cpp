@@ -59,8 +59,7 @@ void Prepare(DisplayContext& d) {
 void DanceLeg(DisplayContext& d, const Leg& leg) {
   for (int f = 1; f <= leg.length * d.SpeedWork; ++f) {
     MoveCells(d, leg.signX, leg.signY);
-    FillDisplay(d);
-    DrawSnapshotIcons(d, Rop::SRCCOPY);
+    DrawSnapshotFrame(d, Rop::SRCCOPY);
     EndFrame(d);
   }
 }

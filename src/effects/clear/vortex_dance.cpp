@@ -45,8 +45,7 @@ void SetUp(DisplayContext& d) {
 void Glide(DisplayContext& d, double sign) {
   for (int f = 1; f <= d.SpeedWork; ++f) {
     MoveCells(d, sign, sign);
-    FillDisplay(d);
-    DrawSnapshotIcons(d, Rop::SRCPAINT);
+    DrawSnapshotFrame(d, Rop::SRCPAINT);
     EndFrame(d);
   }
 }
@@ -64,14 +63,13 @@ void Park(DisplayContext& d) {
 void SpiralFrame(DisplayContext& d, int k) {
   VortexDanceState& v = d.effects.vortexDance;
   const double half = d.settings.icon_Size / 2;
-  FillDisplay(d);
   for (int i = 1; i <= d.CellCount; ++i) {
     const double rho = (v.VortexRadius[i] / 60.0) * (60 - k);
     const Offset o = MinuteOffset(v.VortexAngle[i], rho);
     d.PosX[i] = d.CenterX + o.x - half;
     d.PosY[i] = d.CenterY + o.y - half;
-    DrawIconSquare(d, d.Pic_Copy, d.CellX[i], d.CellY[i], d.PosX[i], d.PosY[i], Rop::SRCPAINT);
   }
+  DrawSnapshotFrame(d, Rop::SRCPAINT);
   EndFrame(d);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/soft/blit_axis.h"
+#include "platform/soft/pixel_rows.h"
 #include "platform/surface.h"
 
 namespace {
@@ -15,6 +16,7 @@ using raster::AxisRuns;
 using raster::Covered;
 using raster::Intersect;
 using raster::Keep;
+using raster::OrRow;
 using raster::SourceRun;
 using raster::Span;
 using raster::UnscaledAxis;
@@ -27,16 +29,6 @@ PixelRect RectOf(Span xs, Span ys) {
 std::size_t Offset(std::int64_t x, std::int64_t y, int stride) {
   return static_cast<std::size_t>(y) * static_cast<std::size_t>(stride) +
          static_cast<std::size_t>(x);
-}
-
-// dst |= src over n pixels that do not overlap. Blocks of eight let the
-// compiler turn the loop into vector ORs at -O2.
-void OrRow(Pixel* __restrict dst, const Pixel* __restrict src, std::size_t n) {
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    for (std::size_t k = 0; k < 8; ++k) dst[i + k] |= src[i + k];
-  }
-  for (; i < n; ++i) dst[i] |= src[i];
 }
 
 // dst |= src where both lie in one row of one image: walks away from the

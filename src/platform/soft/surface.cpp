@@ -64,8 +64,16 @@ void Surface::SetBackColor(ColorRef color) {
 }
 
 void Surface::Clear() {
+  plain_ = false;
+  FillWhole(PixelFromColorRef(backColor_));
+}
+
+void Surface::FillWhole(Pixel pixel) {
+  if (IsPlain(pixel)) return;
   MarkAllWritten();
-  std::fill_n(pixels_, PixelCount(width_, height_), PixelFromColorRef(backColor_));
+  std::fill_n(pixels_, PixelCount(width_, height_), pixel);
+  plain_ = true;
+  plainPixel_ = pixel;
 }
 
 void Surface::FillRect(int x1, int y1, int x2, int y2, ColorRef color) {
@@ -74,9 +82,13 @@ void Surface::FillRect(int x1, int y1, int x2, int y2, ColorRef color) {
   }
   const raster::Span xs = raster::Between(x1, x2, width_), ys = raster::Between(y1, y2, height_);
   if (xs.Empty() || ys.Empty()) return;
+  const Pixel pixel = PixelFromColorRef(color);
+  if (xs.begin == 0 && ys.begin == 0 && xs.end == width_ && ys.end == height_) {
+    FillWhole(pixel);
+    return;
+  }
   MarkWritten({static_cast<int>(xs.begin), static_cast<int>(ys.begin), static_cast<int>(xs.end),
                static_cast<int>(ys.end)});
-  const Pixel pixel = PixelFromColorRef(color);
   for (std::int64_t y = ys.begin; y < ys.end; ++y) {
     std::fill_n(pixels_ + static_cast<std::size_t>(y) * width_ + xs.begin, xs.end - xs.begin,
                 pixel);
@@ -89,17 +101,25 @@ void Surface::CopyFrom(const Surface& src) {
     pixels_ = store_->Allocate(src.width_, src.height_);
     width_ = src.width_;
     height_ = src.height_;
+    plain_ = false;
+  }
+  if (src.plain_) {
+    // A plain image is copied by filling: half the memory traffic.
+    FillWhole(src.plainPixel_);
+    return;
   }
   MarkAllWritten();
   std::memcpy(pixels_, src.pixels_, PixelCount(width_, height_) * sizeof(Pixel));
 }
 
 void Surface::MarkWritten(const PixelRect& r) {
+  plain_ = false;
   if (twin_) sinceTwin_.Add(r, width_, height_);
   unpresented_.Add(r, width_, height_);
 }
 
 void Surface::MarkAllWritten() {
+  plain_ = false;
   sinceTwin_.SetAll();
   unpresented_.SetAll();
 }
@@ -128,4 +148,6 @@ void Surface::TakeWholeImageOf(const Surface& src) {
   sinceTwin_.Clear();
   src.twin_ = this;
   src.sinceTwin_.Clear();
+  plain_ = src.plain_;
+  plainPixel_ = src.plainPixel_;
 }

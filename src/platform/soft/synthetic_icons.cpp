@@ -41,13 +41,13 @@ int SyntheticIcons::CountIcons(const std::string& path) {
 bool SyntheticIcons::DrawIcon(const std::string& path, int index, Surface& target) {
   if (index < 0 || index >= CountIcons(path)) return false;
   DrawPattern(target, IconColor(path, index), index);
-  drawn_.emplace_back(path, index);
+  if (keepDrawn_) drawn_.emplace_back(path, index);
   return true;
 }
 
 bool SyntheticIcons::DrawIconFile(const std::string& path, Surface& target) {
   if (CountIcons(path) < 1) return false;
   DrawPattern(target, IconColor(path, 0), 0);
-  drawn_.emplace_back(path, 0);
+  if (keepDrawn_) drawn_.emplace_back(path, 0);
   return true;
 }

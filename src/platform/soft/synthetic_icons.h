@@ -24,8 +24,11 @@ class SyntheticIcons : public IconSource {
   static Pixel IconColor(const std::string& path, int index);
   // Every icon drawn so far: file and index.
   const std::vector<std::pair<std::string, int>>& Drawn() const { return drawn_; }
+  // False: icons are still drawn but no longer logged (long runs, whose log would grow).
+  void SetKeepDrawn(bool keep) { keepDrawn_ = keep; }
 
  private:
   std::map<std::string, int> counts_;
   std::vector<std::pair<std::string, int>> drawn_;
+  bool keepDrawn_ = true;
 };

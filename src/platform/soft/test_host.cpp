@@ -222,7 +222,7 @@ void TestHost::PumpEvents() {
 }
 
 void TestHost::Sleep(int ms) {
-  sleeps_.push_back(ms);
+  if (keepSleeps_) sleeps_.push_back(ms);
   if (ms > 0) clock_.AdvanceMs(static_cast<std::uint64_t>(ms));
   PumpEvents();
 }

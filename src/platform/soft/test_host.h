@@ -184,6 +184,8 @@ class TestHost : public Host {
   }
   // Any pump beyond this many throws std::runtime_error, so a runaway loop fails its test.
   void SetPumpBudget(std::int64_t pumps) { pumpBudget_ = pumps; }
+  // False: sleeps still pass time but are not logged (long runs, whose log would grow).
+  void SetKeepSleeps(bool keep) { keepSleeps_ = keep; }
 
   // What a test reads back
   TestClock& Clock() { return clock_; }
@@ -242,6 +244,7 @@ class TestHost : public Host {
   NativeHandle nextHandle_ = 0x1000;
   std::int64_t pumps_ = 0, pumpBudget_ = 50'000'000;
   std::vector<int> sleeps_;
+  bool keepSleeps_ = true;
   int cursorCount_ = 0;
   bool ended_ = false;
 };

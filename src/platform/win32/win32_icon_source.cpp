@@ -13,7 +13,11 @@ bool DrawAndDestroy(HICON icon, Surface& target) {
   HDC dc = SurfaceDC(target);
   const bool drawn = dc && DrawIconEx(dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
   DestroyIcon(icon);
-  if (drawn) ClearAlpha(target);
+  if (drawn) {
+    ClearAlpha(target);
+  } else {
+    target.MarkAllWritten();  // a failed draw may still have changed pixels
+  }
   return drawn;
 }
 
