@@ -48,9 +48,9 @@ void RunFeed(DisplayContext& d, IconSource& icons, IconListReader* list) {
   const std::int64_t records = list ? list->RecordCount() : 0;
   if (records <= 0 || d.CellCount == 0) IdleForever(d);
   int placedThisPass = 0;
+  std::string path;  // one buffer for every record's path
   for (std::int64_t k = 1;; ++k) {
-    const std::optional<std::string> path = list->ReadPath(k);
-    const int placed = path ? ShowIconsOf(d, icons, *path) : 0;
+    const int placed = list->ReadPath(k, path) ? ShowIconsOf(d, icons, path) : 0;
     // A file without icons lets events run too, so a long list of missing
     // files never keeps the ending handlers waiting.
     if (placed == 0) d.host.PumpEvents();

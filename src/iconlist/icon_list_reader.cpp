@@ -1,22 +1,25 @@
 #include "iconlist/icon_list_reader.h"
 
+#include <optional>
+
 #include "iconlist/icon_list.h"
 #include "iconlist/list_record.h"
 
 IconListReader::IconListReader(Files& files, std::unique_ptr<RandomAccessFile> file)
     : files_(files), file_(std::move(file)), listRecord_(ListRecordLength, ' ') {
+  reading_.reserve(ListRecordLength);
   if (const std::optional<std::uint64_t> length = file_->Length()) {
     records_ = static_cast<std::int64_t>(*length / ListRecordLength);
   }
 }
 
-std::optional<std::string> IconListReader::ReadPath(std::int64_t n) {
-  if (n < 1 || n > records_) return std::nullopt;
+bool IconListReader::ReadPath(std::int64_t n, std::string& path) {
+  if (n < 1 || n > records_) return false;
   const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * ListRecordLength;
-  std::optional<std::string> record = file_->ReadAt(offset, ListRecordLength);
-  if (!record) return std::nullopt;
-  listRecord_ = std::move(*record);
-  return files_.DecodeRecordPath(PathBytesOfRecord(listRecord_));
+  if (!file_->ReadAt(offset, ListRecordLength, reading_)) return false;
+  listRecord_.swap(reading_);
+  files_.DecodeRecordPath(PathBytesOfRecord(listRecord_), path);
+  return true;
 }
 
 std::unique_ptr<IconListReader> OpenIconList(Files& files) {

@@ -60,8 +60,10 @@ class RandomAccessFile {
   virtual ~RandomAccessFile() = default;
   // The file's length in bytes; empty when it cannot be measured.
   virtual std::optional<std::uint64_t> Length() = 0;
-  // Exactly `size` bytes from `offset`; empty when the file holds fewer or the read fails.
-  virtual std::optional<std::string> ReadAt(std::uint64_t offset, std::size_t size) = 0;
+  // Puts exactly `size` bytes from `offset` into `into`, reusing its storage;
+  // false when the file holds fewer or the read fails (`into` then holds
+  // nothing of use).
+  virtual bool ReadAt(std::uint64_t offset, std::size_t size, std::string& into) = 0;
   // Writes the bytes at `offset`, growing the file as needed; false on failure.
   virtual bool WriteAt(std::uint64_t offset, std::string_view bytes) = 0;
   // Cuts or extends the file to `length` bytes; false on failure.
@@ -107,6 +109,6 @@ class Files {
   // system's ANSI code page, or another name of the same file that the code
   // page can hold (its short name); empty when there is none.
   virtual std::optional<std::string> EncodeRecordPath(const std::string& path) = 0;
-  // The UTF-8 path of a record's bytes.
-  virtual std::string DecodeRecordPath(std::string_view bytes) = 0;
+  // Puts the UTF-8 path of a record's bytes into `into`, reusing its storage.
+  virtual void DecodeRecordPath(std::string_view bytes, std::string& into) = 0;
 };

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,29 +42,32 @@ void CheckReading(MemoryFiles& files, std::string_view list) {
 
   // Two passes, wrapping round after the last record as the feed does; the
   // second pass must give the first pass's paths again.
+  // Like the feed, every read reuses one path buffer.
   std::vector<std::string> firstPass;
+  std::string path;
   std::int64_t k = 0;
   for (std::int64_t reads = 0; reads < 2 * records; ++reads) {
     ++k;
-    const std::optional<std::string> path = reader->ReadPath(k);
-    FUZZ_CHECK(path.has_value());
+    FUZZ_CHECK(reader->ReadPath(k, path));
     const std::size_t offset = static_cast<std::size_t>(k - 1) * ListRecordLength;
-    CheckRecord(reader->ListRecord(), list.substr(offset, ListRecordLength), *path);
+    CheckRecord(reader->ListRecord(), list.substr(offset, ListRecordLength), path);
     if (reads < records) {
-      firstPass.push_back(*path);
+      firstPass.push_back(path);
     } else {
-      FUZZ_CHECK(*path == firstPass[static_cast<std::size_t>(k - 1)]);
+      FUZZ_CHECK(path == firstPass[static_cast<std::size_t>(k - 1)]);
     }
     if (k == records) k = 0;
   }
 
-  // Record numbers outside the list read nothing and leave the buffer alone.
+  // Record numbers outside the list read nothing and leave both buffers alone.
   const std::string last = reader->ListRecord();
+  const std::string lastPath = path;
   for (const std::int64_t n :
        {std::int64_t{0}, std::int64_t{-1}, records + 1, std::numeric_limits<std::int64_t>::max(),
         std::numeric_limits<std::int64_t>::min()}) {
-    FUZZ_CHECK(!reader->ReadPath(n).has_value());
+    FUZZ_CHECK(!reader->ReadPath(n, path));
     FUZZ_CHECK(reader->ListRecord() == last);
+    FUZZ_CHECK(path == lastPath);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -105,18 +106,27 @@ TEST(IconListWriter, AFailedWriteIsReportedAndNotCounted) {
   EXPECT_EQ(writer->RecordCount(), 0);
 }
 
+// Reads record n as the feed does, into a buffer that still holds the
+// previous path; empty when the record cannot be read.
+std::optional<std::string> PathOf(IconListReader& reader, std::int64_t n, std::string& path) {
+  if (!reader.ReadPath(n, path)) return std::nullopt;
+  return path;
+}
+
 TEST(IconListReader, ReadsWholeRecordsOnly) {
   MemoryFiles files;
   files.AddFile(RootList, Padded("C:\\a.exe") + Padded("  C:\\b.dll") + std::string(90, 'z'));
   auto reader = OpenIconList(files);
   ASSERT_NE(reader, nullptr);
   EXPECT_EQ(reader->RecordCount(), 2);
-  EXPECT_EQ(reader->ReadPath(1), "C:\\a.exe");
-  EXPECT_EQ(reader->ReadPath(2), "  C:\\b.dll");  // only trailing blanks go
+  std::string path;
+  EXPECT_EQ(PathOf(*reader, 1, path), "C:\\a.exe");
+  EXPECT_EQ(PathOf(*reader, 2, path), "  C:\\b.dll");  // only trailing blanks go
   EXPECT_EQ(reader->ListRecord(), Padded("  C:\\b.dll"));
-  EXPECT_EQ(reader->ReadPath(3), std::nullopt);
-  EXPECT_EQ(reader->ReadPath(0), std::nullopt);
-  EXPECT_EQ(reader->ReadPath(1), "C:\\a.exe");
+  EXPECT_EQ(PathOf(*reader, 3, path), std::nullopt);
+  EXPECT_EQ(PathOf(*reader, 0, path), std::nullopt);
+  EXPECT_EQ(path, "  C:\\b.dll");
+  EXPECT_EQ(PathOf(*reader, 1, path), "C:\\a.exe");  // a shorter path after a longer one
 }
 
 TEST(IconListReader, ReadsWhatTheWriterWrote) {
@@ -130,8 +140,9 @@ TEST(IconListReader, ReadsWhatTheWriterWrote) {
   auto reader = OpenIconList(files);
   ASSERT_NE(reader, nullptr);
   EXPECT_EQ(reader->RecordCount(), 2);
-  EXPECT_EQ(reader->ReadPath(1), "C:\\ピクリム\\アイコン.ico");
-  EXPECT_EQ(reader->ReadPath(2), "D:\\x.cpl");
+  std::string path;
+  EXPECT_EQ(PathOf(*reader, 1, path), "C:\\ピクリム\\アイコン.ico");
+  EXPECT_EQ(PathOf(*reader, 2, path), "D:\\x.cpl");
 }
 
 TEST(IconListReader, TakesAnyContentAndAnyLength) {
@@ -142,10 +153,27 @@ TEST(IconListReader, TakesAnyContentAndAnyLength) {
   auto reader = OpenIconList(files);
   ASSERT_NE(reader, nullptr);
   EXPECT_EQ(reader->RecordCount(), 3);
+  std::string path;
   for (int n = 1; n <= 3; ++n) {
     const std::string record = bytes.substr(255 * (n - 1), 255);
-    EXPECT_EQ(reader->ReadPath(n), std::string(PathBytesOfRecord(record)));
+    EXPECT_EQ(PathOf(*reader, n, path), std::string(PathBytesOfRecord(record)));
+    EXPECT_EQ(reader->ListRecord(), record);
   }
+}
+
+// The list is cut behind the open reader's back: its last record no longer reads.
+TEST(IconListReader, AFailedReadLeavesTheLastRecordAndPath) {
+  MemoryFiles files;
+  files.AddFile(RootList, Padded("C:\\a.exe") + Padded("C:\\b.dll"));
+  auto reader = OpenIconList(files);
+  ASSERT_NE(reader, nullptr);
+  std::string path;
+  EXPECT_EQ(PathOf(*reader, 1, path), "C:\\a.exe");
+  files.AddFile(RootList, Padded("C:\\c.exe") + "C:\\b");
+  EXPECT_EQ(PathOf(*reader, 2, path), std::nullopt);
+  EXPECT_EQ(path, "C:\\a.exe");
+  EXPECT_EQ(reader->ListRecord(), Padded("C:\\a.exe"));
+  EXPECT_EQ(PathOf(*reader, 1, path), "C:\\c.exe");
 }
 
 TEST(IconListReader, NoListOrAnUnmeasurableOne) {
@@ -156,7 +184,8 @@ TEST(IconListReader, NoListOrAnUnmeasurableOne) {
   auto reader = OpenIconList(files);
   ASSERT_NE(reader, nullptr);
   EXPECT_EQ(reader->RecordCount(), 0);
-  EXPECT_EQ(reader->ReadPath(1), std::nullopt);
+  std::string path;
+  EXPECT_EQ(PathOf(*reader, 1, path), std::nullopt);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(MemoryFiles, FoldersAreNotFilesAndNamesIgnoreCase) {
@@ -35,8 +37,13 @@ TEST(MemoryFiles, CreateEmptiesAnExistingFileAndWritesGrowIt) {
   EXPECT_TRUE(file->WriteAt(2, "xy"));
   EXPECT_EQ(files.Contents("C:\\f"), std::string("\0\0xy", 4));
   EXPECT_EQ(file->Length(), 4u);
-  EXPECT_EQ(file->ReadAt(2, 2), "xy");
-  EXPECT_EQ(file->ReadAt(3, 2), std::nullopt);
+  std::string read = "longer than read";
+  EXPECT_TRUE(file->ReadAt(2, 2, read));
+  EXPECT_EQ(read, "xy");
+  EXPECT_TRUE(file->ReadAt(0, 4, read));
+  EXPECT_EQ(read, std::string("\0\0xy", 4));
+  EXPECT_FALSE(file->ReadAt(3, 2, read));
+  EXPECT_FALSE(file->ReadAt(5, 0, read));
   EXPECT_FALSE(files.OpenForReading("C:\\f")->WriteAt(0, "z"));  // read-only
 }
 
@@ -65,7 +72,9 @@ TEST(MemoryFiles, EncodesPathsAsTheyStandUnlessArrangedOtherwise) {
   EXPECT_EQ(files.EncodeRecordPath("C:\\ピクリム.exe"), "C:\\ピクリム.exe");
   EXPECT_EQ(files.EncodeRecordPath("C:\\Ω\\a.exe"), "C:\\7D1E~1\\A.EXE");
   EXPECT_EQ(files.EncodeRecordPath("C:\\Ω\\b.exe"), std::nullopt);
-  EXPECT_EQ(files.DecodeRecordPath("C:\\x"), "C:\\x");
+  std::string decoded = "C:\\a longer path";
+  files.DecodeRecordPath("C:\\x", decoded);
+  EXPECT_EQ(decoded, "C:\\x");
 }
 
 }  // namespace

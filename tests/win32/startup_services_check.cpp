@@ -29,6 +29,13 @@ bool IsAscii(const std::string& text) {
   return true;
 }
 
+// The path a record's bytes stand for, decoded into a buffer holding an older path.
+std::string Decoded(Win32Files& files, const std::string& record) {
+  std::string path = "C:\\an older, longer path.exe";
+  files.DecodeRecordPath(record, path);
+  return path;
+}
+
 void CheckRegistryStore() {
   RegistrySettingsStore store;
   Check(store.Read("Pikrim_Pw", "Setting", "icon_Size", "32") == "32",
@@ -86,8 +93,9 @@ void CheckFiles() {
   }
   {
     auto file = files.OpenForReading(path);
-    Check(file && file->ReadAt(255, 6) == "second", "a record reads back");
-    Check(file && !file->ReadAt(255, 7), "a read beyond the end fails");
+    std::string bytes = "a longer buffer";
+    Check(file && file->ReadAt(255, 6, bytes) && bytes == "second", "a record reads back");
+    Check(file && !file->ReadAt(255, 7, bytes), "a read beyond the end fails");
     Check(file && !file->WriteAt(0, "x"), "a file opened for reading is not written");
   }
   const HANDLE locked = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, 0, nullptr,
@@ -113,7 +121,7 @@ void CheckRecordEncoding() {
     files.CreateEmpty(name);
     const std::optional<std::string> record = files.EncodeRecordPath(name);
     Check(record && *record != name && IsAscii(*record), "a short name stands for " + name);
-    Check(record && files.CanOpenForReading(files.DecodeRecordPath(*record)),
+    Check(record && files.CanOpenForReading(Decoded(files, *record)),
           "the short name of " + name + " opens the file");
   }
   Check(!files.EncodeRecordPath("C:\\Pikrim\\missingก.ico"),
@@ -121,7 +129,7 @@ void CheckRecordEncoding() {
   const std::optional<std::string> japanese = files.EncodeRecordPath("C:\\Pikrim\\ピクリム.exe");
   if (GetACP() == 932) {
     Check(japanese && japanese->size() == 22, "a Japanese path is its Shift-JIS record");
-    Check(japanese && files.DecodeRecordPath(*japanese) == "C:\\Pikrim\\ピクリム.exe",
+    Check(japanese && Decoded(files, *japanese) == "C:\\Pikrim\\ピクリム.exe",
           "a Shift-JIS record reads back");
   }
   std::printf("code page %u\n", GetACP());

@@ -16,12 +16,13 @@ class MemoryFile : public RandomAccessFile {
     return node->bytes.size();
   }
 
-  std::optional<std::string> ReadAt(std::uint64_t offset, std::size_t size) override {
+  bool ReadAt(std::uint64_t offset, std::size_t size, std::string& into) override {
     const MemoryFiles::Node* node = files_.Find(key_);
     if (node == nullptr || offset > node->bytes.size() || size > node->bytes.size() - offset) {
-      return std::nullopt;
+      return false;
     }
-    return node->bytes.substr(static_cast<std::size_t>(offset), size);
+    into.assign(node->bytes, static_cast<std::size_t>(offset), size);
+    return true;
   }
 
   bool WriteAt(std::uint64_t offset, std::string_view bytes) override {

@@ -44,7 +44,7 @@ class MemoryFiles : public Files {
   bool CreateFolder(const std::string& path) override;
   bool Replace(const std::string& from, const std::string& to) override;
   std::optional<std::string> EncodeRecordPath(const std::string& path) override;
-  std::string DecodeRecordPath(std::string_view bytes) override { return std::string(bytes); }
+  void DecodeRecordPath(std::string_view bytes, std::string& into) override { into.assign(bytes); }
   std::string DriveList() override;
   DriveType TypeOfDrive(const std::string& root) override;
   std::unique_ptr<FolderListing> ListFolder(const std::string& folder) override;

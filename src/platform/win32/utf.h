@@ -6,3 +6,7 @@
 
 std::wstring WideFromUtf8(std::string_view text);
 std::string Utf8FromWide(std::wstring_view text);
+
+// The same conversions into the caller's storage, reused from call to call.
+void WideFromUtf8(std::string_view text, std::wstring& into);
+void Utf8FromWide(std::wstring_view text, std::string& into);

@@ -40,19 +40,19 @@ class Win32File final : public RandomAccessFile {
     return static_cast<std::uint64_t>(size.QuadPart);
   }
 
-  std::optional<std::string> ReadAt(std::uint64_t offset, std::size_t size) override {
-    if (!Seek(offset)) return std::nullopt;
-    std::string bytes(size, '\0');
+  bool ReadAt(std::uint64_t offset, std::size_t size, std::string& into) override {
+    if (!Seek(offset)) return false;
+    into.resize(size);
     std::size_t done = 0;
     while (done < size) {
       DWORD got = 0;
-      if (!ReadFile(handle_, bytes.data() + done, static_cast<DWORD>(size - done), &got, nullptr) ||
+      if (!ReadFile(handle_, into.data() + done, static_cast<DWORD>(size - done), &got, nullptr) ||
           got == 0) {
-        return std::nullopt;
+        return false;
       }
       done += got;
     }
-    return bytes;
+    return true;
   }
 
   bool WriteAt(std::uint64_t offset, std::string_view bytes) override {
@@ -289,12 +289,13 @@ std::optional<std::string> Win32Files::EncodeRecordPath(const std::string& path)
   return shortName ? ExactAnsi(*shortName) : std::nullopt;
 }
 
-std::string Win32Files::DecodeRecordPath(std::string_view bytes) {
-  if (bytes.empty()) return {};
+void Win32Files::DecodeRecordPath(std::string_view bytes, std::string& into) {
+  into.clear();
+  if (bytes.empty()) return;
   const int inLength = static_cast<int>(bytes.size());
   const int length = MultiByteToWideChar(CP_ACP, 0, bytes.data(), inLength, nullptr, 0);
-  if (length <= 0) return {};
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, bytes.data(), inLength, wide.data(), length);
-  return Utf8FromWide(wide);
+  if (length <= 0) return;
+  decodedWide_.resize(static_cast<std::size_t>(length));
+  MultiByteToWideChar(CP_ACP, 0, bytes.data(), inLength, decodedWide_.data(), length);
+  Utf8FromWide(decodedWide_, into);
 }

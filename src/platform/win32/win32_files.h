@@ -2,6 +2,8 @@
 // go to the system as UTF-16; list records are in the system's ANSI code page.
 #pragma once
 
+#include <string>
+
 #include "platform/files.h"
 
 class Win32Files final : public Files {
@@ -18,10 +20,13 @@ class Win32Files final : public Files {
   // there (no best-fit look-alikes, no default character); else its short
   // (8.3) name under the same test; else nothing.
   std::optional<std::string> EncodeRecordPath(const std::string& path) override;
-  std::string DecodeRecordPath(std::string_view bytes) override;
+  void DecodeRecordPath(std::string_view bytes, std::string& into) override;
   std::string DriveList() override;
   DriveType TypeOfDrive(const std::string& root) override;
   // FindFirstFileEx over "<folder>*".
   std::unique_ptr<FolderListing> ListFolder(const std::string& folder) override;
   std::unique_ptr<DriveProbe> ProbeRoot(const std::string& root) override;
+
+ private:
+  std::wstring decodedWide_;  // a record's path in UTF-16, kept for the next record
 };

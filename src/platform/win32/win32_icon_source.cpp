@@ -23,24 +23,26 @@ bool DrawAndDestroy(HICON icon, Surface& target) {
 
 }  // namespace
 
+const wchar_t* Win32IconSource::WideOf(const std::string& path) {
+  WideFromUtf8(path, widePath_);
+  return widePath_.c_str();
+}
+
 int Win32IconSource::CountIcons(const std::string& path) {
-  const std::wstring wide = WideFromUtf8(path);
-  const auto count = reinterpret_cast<UINT_PTR>(ExtractIconW(instance_, wide.c_str(), UINT(-1)));
+  const auto count = reinterpret_cast<UINT_PTR>(ExtractIconW(instance_, WideOf(path), UINT(-1)));
   return count > 0x7FFFFFFF ? 0 : static_cast<int>(count);
 }
 
 bool Win32IconSource::DrawIcon(const std::string& path, int index, Surface& target) {
-  const std::wstring wide = WideFromUtf8(path);
-  HICON icon = ExtractIconW(instance_, wide.c_str(), static_cast<UINT>(index));
+  HICON icon = ExtractIconW(instance_, WideOf(path), static_cast<UINT>(index));
   // ExtractIcon gives 1 for a file that is not an executable or icon file.
   if (!icon || reinterpret_cast<UINT_PTR>(icon) == 1) return false;
   return DrawAndDestroy(icon, target);
 }
 
 bool Win32IconSource::DrawIconFile(const std::string& path, Surface& target) {
-  const std::wstring wide = WideFromUtf8(path);
   auto* icon =
-      static_cast<HICON>(LoadImageW(nullptr, wide.c_str(), IMAGE_ICON, 32, 32, LR_LOADFROMFILE));
+      static_cast<HICON>(LoadImageW(nullptr, WideOf(path), IMAGE_ICON, 32, 32, LR_LOADFROMFILE));
   if (!icon) return false;
   return DrawAndDestroy(icon, target);
 }

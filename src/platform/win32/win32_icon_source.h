@@ -2,6 +2,8 @@
 // drawn straight into a surface's DIB section.
 #pragma once
 
+#include <string>
+
 #include "platform/icon_source.h"
 #include "platform/win32/windows_api.h"
 
@@ -13,5 +15,10 @@ class Win32IconSource final : public IconSource {
   bool DrawIconFile(const std::string& path, Surface& target) override;
 
  private:
+  // The path in UTF-16, valid until the next call; its storage is kept from
+  // icon to icon.
+  const wchar_t* WideOf(const std::string& path);
+
   HINSTANCE instance_;
+  std::wstring widePath_;
 };
