@@ -47,6 +47,16 @@ display_install_post_message() {
   pikrim_prefix_install "$e2e_prefix" "$exe"
 }
 
+# display_system_case: the start of a case where the system talks to the display: a fresh prefix
+# with post_message.exe, an icon list and icons of 32; sets `settings` to the stored settings.
+display_system_case() {
+  e2e_start_wine
+  display_install_post_message
+  display_icon_list
+  display_setting icon_Size ' 32'
+  settings=$(e2e_reg_query 'HKCU\Software\Pikrim_Pw\Setting')
+}
+
 # display_message ARG...: runs post_message.exe with the arguments (see tests/win32/post_message.cpp)
 # and prints what it printed; fails the case unless it did its job.
 display_message() {

@@ -7,11 +7,7 @@
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../display_lib.sh"
 
-e2e_start_wine
-display_install_post_message
-display_icon_list
-display_setting icon_Size ' 32'
-settings=$(e2e_reg_query 'HKCU\Software\Pikrim_Pw\Setting')
+display_system_case
 
 display_start /s
 sleep 1
