@@ -17,11 +17,11 @@ struct PixelRect {
 
 class WrittenArea {
  public:
-  static constexpr int kMaxRects = 16;
+  static constexpr int kMaxRects = 192;
 
   // Adds r, already cut to a width x height image. Beyond kMaxRects the new
   // rectangle joins the one it grows least; once the rectangles cover more
-  // than half of the image, the area becomes the whole image.
+  // than three quarters of the image, the area becomes the whole image.
   void Add(const PixelRect& r, int width, int height);
   void SetAll() {
     all_ = true;

@@ -21,18 +21,19 @@ TEST(WrittenAreaTest, KeepsRectanglesApartAndDropsOnesAlreadyCovered) {
 
 TEST(WrittenAreaTest, BeyondTheLimitJoinsTheRectangleGrownLeast) {
   WrittenArea a;
-  for (int i = 0; i < WrittenArea::kMaxRects; ++i) a.Add({i * 20, 0, i * 20 + 2, 2}, 1000, 1000);
-  a.Add({41, 0, 43, 2}, 1000, 1000);  // beside the third
+  for (int i = 0; i < WrittenArea::kMaxRects; ++i) a.Add({i * 20, 0, i * 20 + 2, 2}, 4000, 100);
+  a.Add({41, 0, 43, 2}, 4000, 100);  // beside the third
   const std::vector<PixelRect> rects = RectsOf(a);
   ASSERT_EQ(rects.size(), static_cast<std::size_t>(WrittenArea::kMaxRects));
   EXPECT_TRUE((rects[2] == PixelRect{40, 0, 43, 2}));
 }
 
-TEST(WrittenAreaTest, MoreThanHalfTheImageBecomesAllOfIt) {
+TEST(WrittenAreaTest, MoreThanThreeQuartersOfTheImageBecomesAllOfIt) {
   WrittenArea a;
   a.Add({0, 0, 10, 5}, 10, 10);
+  a.Add({0, 5, 5, 10}, 10, 10);
   EXPECT_FALSE(a.All());
-  a.Add({0, 5, 1, 6}, 10, 10);
+  a.Add({5, 5, 6, 6}, 10, 10);
   EXPECT_TRUE(a.All());
   EXPECT_FALSE(a.Empty());
   a.Clear();

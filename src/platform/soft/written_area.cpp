@@ -38,5 +38,5 @@ void WrittenArea::Add(const PixelRect& r, int width, int height) {
     area_ += bestGrowth;
     rects_[best] = Union(rects_[best], r);
   }
-  if (2 * area_ > static_cast<std::int64_t>(width) * height) SetAll();
+  if (4 * area_ > 3 * static_cast<std::int64_t>(width) * height) SetAll();
 }
