@@ -8,18 +8,10 @@
 #include <vector>
 
 #include "display/display_fixture.h"
+#include "effects/fill_cycle.h"
 #include "effects/scripted_shuffle.h"
 
 namespace {
-
-const char* const kLibrary = "C:\\x.dll";
-
-// Draws icon j (from 1) of the library into Pic_Orgn and gives its colour.
-Pixel LoadIcon(DisplayFixture& f, DisplayContext& d, int j) {
-  d.Pic_Orgn.Clear();
-  f.icons.DrawIcon(kLibrary, j - 1, d.Pic_Orgn);
-  return SyntheticIcons::IconColor(kLibrary, j - 1);
-}
 
 // Feeds one group of RowCount icons and gives the refreshes it made.
 int FramesOfOneGroup(DisplayFixture& f, DisplayContext& d) {
@@ -161,28 +153,9 @@ TEST(ArcSwing, IconsEnterAtTheirEdgePointsAndEndOnTheirCells) {
 }
 
 TEST(ArcSwing, AfterTheCycleEveryCellHoldsItsIcon) {
-  // Landscape, portrait, one row and one column.
-  const struct { int w, h; } screens[] = {{266, 152}, {152, 266}, {266, 38}, {38, 190}};
-  for (const auto& s : screens) {
-    DisplayFixture f(s.w, s.h);
-    f.settings.icon_Fast = 9;
-    f.settings.back_color = 0x0000FF;
-    DisplayContext& d = f.Load();
-    d.Display.FillRect(0, 0, d.Display.Width(), d.Display.Height(), 0x00FF00);  // replaced
-    f.icons.AddFile(kLibrary, d.CellCount);
-    d.EffectStart = true;
-    std::vector<Pixel> colorOfIcon(d.CellCount + 1);
-    for (int j = 1; j <= d.CellCount; ++j) {
-      colorOfIcon[j] = LoadIcon(f, d, j);
-      FillArcSwing(d);
-    }
-    ASSERT_EQ(d.PlacedCount, d.CellCount) << s.w << "x" << s.h;
-    for (int j = 1; j <= d.CellCount; ++j) {
-      const int c = d.CellOrder[j];
-      const int x = static_cast<int>(d.CellX[c]) + 16, y = static_cast<int>(d.CellY[c]) + 10;
-      EXPECT_EQ(d.Display.At(x, y), colorOfIcon[j]) << s.w << "x" << s.h << " icon " << j;
-      EXPECT_EQ(d.Pic_Dummy.At(x, y), colorOfIcon[j]) << s.w << "x" << s.h << " icon " << j;
-    }
-    EXPECT_EQ(d.Display.At(1, 1), PixelFromColorRef(0x0000FF)) << "margin";
+  for (const FillScreen s : kFillScreens) {
+    FillCycle cycle(s, 9);
+    cycle.Run(FillArcSwing);
+    cycle.ExpectEveryCellHolds([&](int j) { return cycle.ShuffledCell(j); });
   }
 }

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "display/display_fixture.h"
+#include "effects/fill_cycle.h"
 #include "effects/scripted_shuffle.h"
 
 namespace {
-
-const char* const kLibrary = "C:\\x.dll";
 
 // Feeds one column's worth of icons and gives the refreshes it made.
 int FramesOfOneColumn(DisplayFixture& f, DisplayContext& d) {
@@ -199,35 +198,17 @@ TEST(ColumnCartwheel, OneRowGridSlidesEveryIconStraightToItsPlace) {
 }
 
 TEST(ColumnCartwheel, AfterTheCycleEveryCellHoldsTheIconFedForIt) {
-  // Landscape, portrait, one row and one column.
-  const struct { int w, h; } screens[] = {{266, 152}, {152, 266}, {266, 38}, {38, 190}};
-  for (const auto& s : screens) {
-    DisplayFixture f(s.w, s.h);
-    f.settings.back_color = 0x0000FF;
-    DisplayContext& d = f.Load();
-    d.Display.FillRect(0, 0, d.Display.Width(), d.Display.Height(), 0x00FF00);  // replaced
-    f.icons.AddFile(kLibrary, d.CellCount);
-    d.EffectStart = true;
-    std::vector<Pixel> colorOfIcon(d.CellCount + 1);
-    for (int j = 1; j <= d.CellCount; ++j) {
-      d.Pic_Orgn.Clear();
-      f.icons.DrawIcon(kLibrary, j - 1, d.Pic_Orgn);
-      colorOfIcon[j] = SyntheticIcons::IconColor(kLibrary, j - 1);
-      FillColumnCartwheel(d);
-    }
-    const std::string screen = std::to_string(s.w) + "x" + std::to_string(s.h);
-    ASSERT_EQ(d.PlacedCount, d.CellCount) << screen;
-    EXPECT_EQ(d.effects.columnCartwheel.WheelColumn, d.ColCount) << screen;
-    EXPECT_EQ(f.host.Frames().Count(), 62 * d.ColCount) << screen;
+  for (const FillScreen s : kFillScreens) {
+    FillCycle cycle(s, 4);
+    cycle.Run(FillColumnCartwheel);
+    const DisplayContext& d = *cycle.d;
+    EXPECT_EQ(d.effects.columnCartwheel.WheelColumn, d.ColCount) << cycle.screen;
+    EXPECT_EQ(cycle.f.host.Frames().Count(), 62 * d.ColCount) << cycle.screen;
     // A column's first icon arrives in its bottom row, its last in the top row.
-    for (int j = 1; j <= d.CellCount; ++j) {
+    cycle.ExpectEveryCellHolds([&](int j) {
       const int column = d.CellOrder[(j - 1) / d.RowCount + 1];
       const int row = d.RowCount - 1 - (j - 1) % d.RowCount;
-      const int c = (column - 1) * d.RowCount + row + 1;
-      const int x = static_cast<int>(d.CellX[c]) + 16, y = static_cast<int>(d.CellY[c]) + 10;
-      EXPECT_EQ(d.Display.At(x, y), colorOfIcon[j]) << screen << " icon " << j;
-      EXPECT_EQ(d.Pic_Dummy.At(x, y), colorOfIcon[j]) << screen << " icon " << j;
-    }
-    EXPECT_EQ(d.Display.At(1, 1), PixelFromColorRef(0x0000FF)) << screen << " margin";
+      return (column - 1) * d.RowCount + row + 1;
+    });
   }
 }

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "display/display_fixture.h"
+#include "effects/fill_cycle.h"
 #include "effects/scripted_shuffle.h"
 
 namespace {
-
-const char* const kLibrary = "C:\\x.dll";
 
 // Queues the set-up's column shuffle (the identity) and the column's corner.
 void QueueFirstColumn(DisplayFixture& f, const DisplayContext& d, int corner) {
@@ -118,44 +117,27 @@ TEST(ColumnTumble, BarTipsFromItsCornerOntoTheEdgeAndLandsUpsideDownInItsColumn)
 }
 
 TEST(ColumnTumble, AfterTheCycleEveryColumnIsPlacedOnceAndEveryCellHoldsItsIcon) {
-  // Landscape, portrait, one row and one column.
-  const struct { int w, h; } screens[] = {{266, 152}, {152, 266}, {266, 38}, {38, 190}};
-  for (const auto& s : screens) {
-    DisplayFixture f(s.w, s.h);
-    f.settings.icon_Fast = 4;
-    f.settings.back_color = 0x0000FF;
-    DisplayContext& d = f.Load();
-    d.Display.FillRect(0, 0, d.Display.Width(), d.Display.Height(), 0x00FF00);  // replaced
-    f.icons.AddFile(kLibrary, d.CellCount);
+  for (const FillScreen s : kFillScreens) {
+    FillCycle cycle(s, 4);
+    const DisplayContext& d = *cycle.d;
     std::map<int, int> placedAtX;  // opaque icon blits per x
-    f.host.Frames().keepOps = true;
-    f.host.Frames().onFrame = [&](const Frame& frame, const Surface&) {
+    cycle.f.host.Frames().keepOps = true;
+    cycle.f.host.Frames().onFrame = [&](const Frame& frame, const Surface&) {
       for (const DrawOp& op : StripOps(d, frame)) {
         if (op.rop == Rop::SRCCOPY) ++placedAtX[op.dx];
       }
     };
-    d.EffectStart = true;
-    std::vector<Pixel> colorOfIcon(d.CellCount + 1);
-    for (int j = 1; j <= d.CellCount; ++j) {
-      d.Pic_Orgn.Clear();
-      f.icons.DrawIcon(kLibrary, j - 1, d.Pic_Orgn);
-      colorOfIcon[j] = SyntheticIcons::IconColor(kLibrary, j - 1);
-      FillColumnTumble(d);
+    cycle.Run(FillColumnTumble);
+    cycle.f.host.Frames().onFrame = nullptr;
+    EXPECT_EQ(d.effects.columnTumble.TumbleColumn, d.ColCount) << cycle.screen;
+    ASSERT_EQ(placedAtX.size(), static_cast<std::size_t>(d.ColCount)) << cycle.screen;
+    for (const auto& [x, count] : placedAtX) {
+      EXPECT_EQ(count, d.RowCount) << cycle.screen << " x " << x;
     }
-    f.host.Frames().onFrame = nullptr;
-    const std::string screen = std::to_string(s.w) + "x" + std::to_string(s.h);
-    ASSERT_EQ(d.PlacedCount, d.CellCount) << screen;
-    EXPECT_EQ(d.effects.columnTumble.TumbleColumn, d.ColCount) << screen;
-    ASSERT_EQ(placedAtX.size(), static_cast<std::size_t>(d.ColCount)) << screen;
-    for (const auto& [x, count] : placedAtX) EXPECT_EQ(count, d.RowCount) << screen << " x " << x;
     // Icon j is the (j - 1) % RowCount-th of its column's icons, which land top down.
-    for (int j = 1; j <= d.CellCount; ++j) {
+    cycle.ExpectEveryCellHolds([&](int j) {
       const int column = d.CellOrder[(j - 1) / d.RowCount + 1];
-      const int c = (column - 1) * d.RowCount + (j - 1) % d.RowCount + 1;
-      const int x = static_cast<int>(d.CellX[c]) + 16, y = static_cast<int>(d.CellY[c]) + 10;
-      EXPECT_EQ(d.Display.At(x, y), colorOfIcon[j]) << screen << " icon " << j;
-      EXPECT_EQ(d.Pic_Dummy.At(x, y), colorOfIcon[j]) << screen << " icon " << j;
-    }
-    EXPECT_EQ(d.Display.At(1, 1), PixelFromColorRef(0x0000FF)) << screen << " margin";
+      return (column - 1) * d.RowCount + (j - 1) % d.RowCount + 1;
+    });
   }
 }

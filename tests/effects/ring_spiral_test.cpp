@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "display/display_fixture.h"
+#include "effects/fill_cycle.h"
 #include "effects/scripted_shuffle.h"
 #include "platform/numeric.h"
 
 namespace {
-
-const char* const kLibrary = "C:\\x.dll";
 
 // The grid of 28 x 21 cells of 36 pixels with 32-pixel icons: ScreenW 1008,
 // ScreenH 756; the contraction runs from 488 towards R0 = 2 x 362 / 3.
@@ -174,29 +173,9 @@ TEST(RingSpiral, GroupFliesFromTheExactCentreToItsShuffledCells) {
 }
 
 TEST(RingSpiral, AfterTheCycleEveryCellHoldsItsIcon) {
-  // Landscape, portrait, one row and one column.
-  const struct { int w, h; } screens[] = {{266, 152}, {152, 266}, {266, 38}, {38, 190}};
-  for (const auto& s : screens) {
-    DisplayFixture f(s.w, s.h);
-    f.settings.back_color = 0x0000FF;
-    DisplayContext& d = LoadAtPace(f, 1);
-    d.Display.FillRect(0, 0, d.Display.Width(), d.Display.Height(), 0x00FF00);  // replaced
-    f.icons.AddFile(kLibrary, d.CellCount);
-    std::vector<Pixel> colorOfIcon(d.CellCount + 1);
-    for (int j = 1; j <= d.CellCount; ++j) {
-      d.Pic_Orgn.Clear();
-      f.icons.DrawIcon(kLibrary, j - 1, d.Pic_Orgn);
-      colorOfIcon[j] = SyntheticIcons::IconColor(kLibrary, j - 1);
-      FillRingSpiral(d);
-    }
-    const std::string screen = std::to_string(s.w) + "x" + std::to_string(s.h);
-    ASSERT_EQ(d.PlacedCount, d.CellCount) << screen;
-    for (int j = 1; j <= d.CellCount; ++j) {
-      const int c = d.CellOrder[j];
-      const int x = static_cast<int>(d.CellX[c]) + 16, y = static_cast<int>(d.CellY[c]) + 10;
-      EXPECT_EQ(d.Display.At(x, y), colorOfIcon[j]) << screen << " icon " << j;
-      EXPECT_EQ(d.Pic_Dummy.At(x, y), colorOfIcon[j]) << screen << " icon " << j;
-    }
-    EXPECT_EQ(d.Display.At(1, 1), PixelFromColorRef(0x0000FF)) << screen << " margin";
+  for (const FillScreen s : kFillScreens) {
+    FillCycle cycle(s, 1);
+    cycle.Run(FillRingSpiral);
+    cycle.ExpectEveryCellHolds([&](int j) { return cycle.ShuffledCell(j); });
   }
 }
