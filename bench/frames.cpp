@@ -30,8 +30,8 @@
 
 #include "display/cycle_step.h"
 #include "display/display_form.h"
-#include "display/effect_steps.h"
-#include "display/shuffle.h"
+#include "stage/effect_steps.h"
+#include "stage/shuffle.h"
 #include "effects/clear/balloon.h"
 #include "effects/clear/corners.h"
 #include "effects/clear/fly_out.h"
@@ -44,11 +44,11 @@
 #include "iconlist/icon_list_writer.h"
 #include "platform/clock_random.h"
 #include "platform/numeric.h"
-#include "platform/soft/memory_files.h"
-#include "platform/soft/memory_settings_store.h"
-#include "platform/soft/simulated_cd.h"
-#include "platform/soft/synthetic_icons.h"
-#include "platform/soft/test_host.h"
+#include "platform/fakes/memory_files.h"
+#include "platform/fakes/memory_settings_store.h"
+#include "platform/fakes/simulated_cd.h"
+#include "platform/fakes/synthetic_icons.h"
+#include "platform/fakes/test_host.h"
 #include "startup/load_settings.h"
 
 // Every heap allocation of the process is counted, and the live heap's peak kept.

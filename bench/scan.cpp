@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "iconlist/scan_window.h"
-#include "platform/soft/memory_files.h"
-#include "platform/soft/test_host.h"
+#include "platform/fakes/memory_files.h"
+#include "platform/fakes/test_host.h"
 
 namespace {
 

@@ -12,12 +12,12 @@ add_library(pikrim_fuzz_core STATIC
   src/iconlist/icon_list_reader.cpp
   src/iconlist/list_record.cpp
   src/platform/numeric.cpp
-  src/platform/soft/memory_files.cpp
-  src/platform/soft/memory_settings_store.cpp
+  src/platform/fakes/memory_files.cpp
+  src/platform/fakes/memory_settings_store.cpp
   src/platform/utf8_chars.cpp
-  src/startup/command_switch.cpp
+  src/common/command_switch.cpp
   src/startup/load_settings.cpp
-  src/startup/number_text.cpp)
+  src/common/number_text.cpp)
 target_include_directories(pikrim_fuzz_core PUBLIC src)
 target_compile_options(pikrim_fuzz_core PRIVATE
   -fsanitize=fuzzer-no-link,${PIKRIM_FUZZ_SANITIZERS} ${PIKRIM_FUZZ_OPTIONS})

@@ -5,7 +5,7 @@
 
 #include "cdmusic/mci_commands.h"
 #include "platform/numeric.h"
-#include "startup/number_text.h"
+#include "common/number_text.h"
 
 namespace {
 

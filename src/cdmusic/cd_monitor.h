@@ -8,7 +8,7 @@
 
 #include "platform/host.h"
 #include "platform/mci.h"
-#include "startup/settings.h"
+#include "common/settings.h"
 
 inline constexpr int CdMonitorIntervalMs = 200;
 

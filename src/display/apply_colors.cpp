@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "display/display_context.h"
+#include "stage/display_context.h"
 
 namespace {
 

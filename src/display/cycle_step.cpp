@@ -1,9 +1,9 @@
 #include "display/cycle_step.h"
 
-#include "display/display_context.h"
-#include "display/effect_steps.h"
+#include "stage/display_context.h"
+#include "stage/effect_steps.h"
 #include "display/effect_table.h"
-#include "display/shuffle.h"
+#include "stage/shuffle.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "display/apply_colors.h"
 #include "display/grid.h"
-#include "startup/captions.h"
-#include "startup/command_switch.h"
+#include "common/captions.h"
+#include "common/command_switch.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cdmusic/cd_monitor.h"
-#include "display/display_context.h"
+#include "stage/display_context.h"
 #include "display/icon_feed.h"
 #include "platform/host.h"
 #include "platform/icon_source.h"

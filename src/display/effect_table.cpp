@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "display/display_context.h"
+#include "stage/display_context.h"
 #include "effects/clear/balloon.h"
 #include "effects/clear/corners.h"
 #include "effects/clear/fly_out.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "display/display_context.h"
+#include "stage/display_context.h"
 #include "platform/numeric.h"
 
 namespace {

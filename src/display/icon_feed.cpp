@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "display/cycle_step.h"
-#include "display/display_context.h"
+#include "stage/display_context.h"
 
 namespace {
 

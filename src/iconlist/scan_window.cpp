@@ -6,8 +6,8 @@
 #include "iconlist/icon_list.h"
 #include "platform/dpi.h"
 #include "platform/utf8_chars.h"
-#include "startup/captions.h"
-#include "startup/window_zoom.h"
+#include "common/captions.h"
+#include "common/window_zoom.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "iconlist/backdrop.h"
 #include "platform/dpi.h"
 #include "settings/settings_dialog_model.h"
-#include "startup/captions.h"
-#include "startup/window_zoom.h"
+#include "common/captions.h"
+#include "common/window_zoom.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/host.h"
 #include "platform/settings_store.h"
-#include "startup/settings.h"
+#include "common/settings.h"
 
 class SettingsDialog : public WindowEvents {
  public:

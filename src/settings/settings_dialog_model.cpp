@@ -7,7 +7,7 @@
 
 #include "platform/host.h"
 #include "platform/numeric.h"
-#include "startup/number_text.h"
+#include "common/number_text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "platform/settings_store.h"
 #include "platform/surface.h"
-#include "startup/settings.h"
+#include "common/settings.h"
 
 struct ScrollRange {
   int min, max, smallStep, largeStep;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/numeric.h"
-#include "startup/number_text.h"
+#include "common/number_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/settings_store.h"
-#include "startup/settings.h"
+#include "common/settings.h"
 
 // Fills settings from the store, key by key, with start-up's defaults for
 // missing keys. A text that does not read as a number, or a number that does

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "iconlist/icon_list.h"
-#include "startup/captions.h"
-#include "startup/command_switch.h"
+#include "common/captions.h"
+#include "common/command_switch.h"
 #include "startup/load_settings.h"
 
 namespace {

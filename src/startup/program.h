@@ -6,7 +6,7 @@
 #include "platform/host.h"
 #include "platform/random.h"
 #include "platform/settings_store.h"
-#include "startup/settings.h"
+#include "common/settings.h"
 
 struct Program {
   Host& host;

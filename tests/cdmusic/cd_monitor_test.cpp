@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/soft/simulated_cd.h"
-#include "platform/soft/test_host.h"
+#include "platform/fakes/simulated_cd.h"
+#include "platform/fakes/test_host.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "display/display_form.h"
 #include "iconlist/icon_list_reader.h"
 #include "iconlist/icon_list_writer.h"
-#include "platform/soft/memory_files.h"
-#include "platform/soft/memory_settings_store.h"
-#include "platform/soft/scripted_random.h"
-#include "platform/soft/simulated_cd.h"
-#include "platform/soft/synthetic_icons.h"
-#include "platform/soft/test_host.h"
+#include "platform/fakes/memory_files.h"
+#include "platform/fakes/memory_settings_store.h"
+#include "platform/fakes/scripted_random.h"
+#include "platform/fakes/simulated_cd.h"
+#include "platform/fakes/synthetic_icons.h"
+#include "platform/fakes/test_host.h"
 #include "startup/load_settings.h"
 
 class DisplayFixture {

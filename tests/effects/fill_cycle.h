@@ -9,7 +9,7 @@
 #include <string>
 
 #include "display/display_fixture.h"
-#include "platform/soft/synthetic_icons.h"
+#include "platform/fakes/synthetic_icons.h"
 
 // The grids a fill must handle, in cells of 38 pixels: landscape, portrait,
 // one row and one column.

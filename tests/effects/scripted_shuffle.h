@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/soft/scripted_random.h"
+#include "platform/fakes/scripted_random.h"
 
 // Queues the draws that make the next shuffle of 1..n give `order`.
 inline void QueueShuffle(ScriptedRandom& random, const std::vector<int>& order) {

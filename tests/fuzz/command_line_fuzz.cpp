@@ -12,8 +12,8 @@
 #include "decimal_oracle.h"
 #include "fuzz_check.h"
 #include "platform/utf8_chars.h"
-#include "startup/command_switch.h"
-#include "startup/number_text.h"
+#include "common/command_switch.h"
+#include "common/number_text.h"
 
 namespace {
 

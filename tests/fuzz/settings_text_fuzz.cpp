@@ -15,9 +15,9 @@
 #include "decimal_oracle.h"
 #include "fuzz_check.h"
 #include "platform/numeric.h"
-#include "platform/soft/memory_settings_store.h"
+#include "platform/fakes/memory_settings_store.h"
 #include "startup/load_settings.h"
-#include "startup/number_text.h"
+#include "common/number_text.h"
 
 namespace {
 

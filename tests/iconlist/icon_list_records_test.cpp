@@ -7,7 +7,7 @@
 #include "iconlist/icon_list_reader.h"
 #include "iconlist/icon_list_writer.h"
 #include "iconlist/list_record.h"
-#include "platform/soft/memory_files.h"
+#include "platform/fakes/memory_files.h"
 
 namespace {
 

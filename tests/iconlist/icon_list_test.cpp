@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/soft/memory_files.h"
+#include "platform/fakes/memory_files.h"
 
 namespace {
 

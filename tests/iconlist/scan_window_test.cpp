@@ -9,10 +9,10 @@
 
 #include "iconlist/backdrop.h"
 #include "iconlist/list_record.h"
-#include "platform/soft/memory_files.h"
-#include "platform/soft/test_host.h"
+#include "platform/fakes/memory_files.h"
+#include "platform/fakes/test_host.h"
 #include "platform/utf8_chars.h"
-#include "startup/captions.h"
+#include "common/captions.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "iconlist/icon_list.h"
 #include "iconlist/list_record.h"
-#include "platform/soft/memory_files.h"
+#include "platform/fakes/memory_files.h"
 
 namespace {
 

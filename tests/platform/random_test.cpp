@@ -4,8 +4,8 @@
 #include <set>
 
 #include "platform/clock_random.h"
-#include "platform/soft/scripted_random.h"
-#include "platform/soft/test_clock.h"
+#include "platform/fakes/scripted_random.h"
+#include "platform/fakes/test_clock.h"
 
 // A clock that reads the same value until told otherwise: the worst case for
 // a generator reseeded from it before every draw.

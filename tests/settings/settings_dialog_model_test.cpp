@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/soft/memory_settings_store.h"
+#include "platform/fakes/memory_settings_store.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "platform/soft/memory_settings_store.h"
-#include "platform/soft/test_dialog_kit.h"
-#include "platform/soft/test_host.h"
+#include "platform/fakes/memory_settings_store.h"
+#include "platform/fakes/test_dialog_kit.h"
+#include "platform/fakes/test_host.h"
 
 namespace {
 

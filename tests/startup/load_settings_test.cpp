@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/numeric.h"
-#include "platform/soft/memory_settings_store.h"
+#include "platform/fakes/memory_settings_store.h"
 
 namespace {
 

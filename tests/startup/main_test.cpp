@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/soft/memory_files.h"
-#include "platform/soft/memory_settings_store.h"
-#include "platform/soft/scripted_random.h"
-#include "platform/soft/test_host.h"
-#include "startup/captions.h"
+#include "platform/fakes/memory_files.h"
+#include "platform/fakes/memory_settings_store.h"
+#include "platform/fakes/scripted_random.h"
+#include "platform/fakes/test_host.h"
+#include "common/captions.h"
 
 namespace {
 

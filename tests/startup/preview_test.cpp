@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/soft/test_dialog_kit.h"
-#include "platform/soft/test_host.h"
+#include "platform/fakes/test_dialog_kit.h"
+#include "platform/fakes/test_host.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "display/display_context.h"
-#include "display/effect_steps.h"
-#include "display/shuffle.h"
+#include "stage/display_context.h"
+#include "stage/effect_steps.h"
+#include "stage/shuffle.h"
 #include "platform/random.h"
 
 namespace {

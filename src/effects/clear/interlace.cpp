@@ -1,7 +1,7 @@
 #include "effects/clear/interlace.h"
 
-#include "display/display_context.h"
-#include "display/effect_steps.h"
+#include "stage/display_context.h"
+#include "stage/effect_steps.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
 

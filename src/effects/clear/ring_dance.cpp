@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "display/display_context.h"
-#include "display/effect_steps.h"
+#include "stage/display_context.h"
+#include "stage/effect_steps.h"
 
 namespace {
 

@@ -3,13 +3,6 @@
 // its own point on a ring round the screen centre, and comes home.
 #pragma once
 
-#include <vector>
-
-struct RingDanceState {
-  // Top-left corner of each cell's icon centred on its ring point (1..CellCount).
-  std::vector<double> CircleX, CircleY;
-};
-
 struct DisplayContext;
 
 // Dances figure 1, 2, 3 or 4 and ends with Display showing the snapshot.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "display/display_context.h"
-#include "display/effect_steps.h"
+#include "stage/display_context.h"
+#include "stage/effect_steps.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
 

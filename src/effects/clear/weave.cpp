@@ -1,7 +1,7 @@
 #include "effects/clear/weave.h"
 
-#include "display/display_context.h"
-#include "display/effect_steps.h"
+#include "stage/display_context.h"
+#include "stage/effect_steps.h"
 #include "platform/numeric.h"
 
 void ClearWeave(DisplayContext& d) {

@@ -1,8 +1,8 @@
 #include "effects/fill/arc_swing.h"
 
-#include "display/display_context.h"
-#include "display/effect_steps.h"
-#include "display/shuffle.h"
+#include "stage/display_context.h"
+#include "stage/effect_steps.h"
+#include "stage/shuffle.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
 

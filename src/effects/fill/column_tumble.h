@@ -4,18 +4,6 @@
 // there upside down.
 #pragma once
 
-#include <vector>
-
-struct ColumnTumbleState {
-  int TumbleSlot = 0;    // strip row of the icon collected last; counts down
-  int TumbleColumn = 0;  // columns placed so far: the position in CellOrder
-  int TumbleCorner = 0;  // 0..3, the corner of the current column's first quarter turn
-  int TumbleTargetX = 0;
-  double TumbleSlide = 0, TumbleSlideStep = 0;
-  // Per strip row, entries 0..RowCount - 1.
-  std::vector<double> TumbleStripY, TumbleFromBottom, TumbleFromTop;
-};
-
 struct DisplayContext;
 
 // Called once per icon by CycleStep.

@@ -1,0 +1,180 @@
+#include "apps/render/render_options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+#include <string_view>
+
+const char* const RenderUsage =
+    "usage: pikrim-render [options]\n"
+    "  --screen WxH       screen size in pixels (default 1024x768)\n"
+    "  --set KEY=VALUE    a stored setting text, e.g. icon_Size=48 (repeatable)\n"
+    "  --fill N           play fill effect N (1..8) in every cycle\n"
+    "  --clear N          play clear sequence N (1..8) in every cycle\n"
+    "  --cycles K         stop after K cycles (default 1)\n"
+    "  --frames N         stop after N frames (instead of --cycles)\n"
+    "  --seed S           seed of the random generator (default 1)\n"
+    "  --out DIR          write frames as DIR/frame-000001.png, ...\n"
+    "  --png-every N      with --out: write frames 1, 1+N, 1+2N, ... (default 1)\n"
+    "  --trace FILE       write one JSON line per frame with its drawing operations\n"
+    "  --real-time        wait out every pause and timer as the running saver does,\n"
+    "                     then print the share of one core the run's own work took\n";
+
+namespace {
+
+constexpr int kLargestScreen = 16384;
+
+// The keys of the stored settings, as start-up reads them.
+constexpr std::array<std::string_view, 10> kSettingKeys = {
+    "icon_Size",  "icon_Fast",    "back_color", "icon_color", "color_rdm1",
+    "color_rdm2", "icon_kankaku", "pc_spec",    "BGM",        "BGM_Rept"};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return lower(x) == lower(y);
+  });
+}
+
+bool IsSettingKey(std::string_view key) {
+  return std::any_of(kSettingKeys.begin(), kSettingKeys.end(),
+                     [&](std::string_view k) { return SameLetters(k, key); });
+}
+
+template <typename T>
+std::optional<T> ReadNumber(std::string_view text, T low, T high) {
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// Reads the arguments one option at a time; the first error stops it.
+class Parser {
+ public:
+  explicit Parser(const std::vector<std::string>& args) : args_(args) {}
+
+  ParsedOptions Run() {
+    bool cyclesGiven = false, pngEveryGiven = false;
+    while (next_ < args_.size() && error_.empty()) {
+      const std::string& name = args_[next_++];
+      if (name == "--help" || name == "-h") return {};
+      if (name == "--screen") {
+        ReadScreen();
+      } else if (name == "--set") {
+        ReadSetting();
+      } else if (name == "--fill") {
+        Whole(name, o_.fill, 1, 8);
+      } else if (name == "--clear") {
+        Whole(name, o_.clear, 1, 8);
+      } else if (name == "--cycles") {
+        Whole(name, o_.cycles, 1, std::numeric_limits<int>::max());
+        cyclesGiven = true;
+      } else if (name == "--frames") {
+        Whole(name, o_.frames, 1, std::numeric_limits<int>::max());
+      } else if (name == "--seed") {
+        ReadSeed();
+      } else if (name == "--out") {
+        o_.outDir = Value(name);
+        if (error_.empty() && o_.outDir.empty()) error_ = "--out needs a folder";
+      } else if (name == "--png-every") {
+        Whole(name, o_.pngEvery, 1, std::numeric_limits<int>::max());
+        pngEveryGiven = true;
+      } else if (name == "--real-time") {
+        o_.realTime = true;
+      } else if (name == "--trace") {
+        o_.traceFile = Value(name);
+        if (error_.empty() && o_.traceFile.empty()) error_ = "--trace needs a file name";
+      } else {
+        error_ = "unknown option '" + name + "'";
+      }
+    }
+    if (error_.empty() && cyclesGiven && o_.frames != 0) {
+      error_ = "give --cycles or --frames, not both";
+    }
+    if (error_.empty() && pngEveryGiven && o_.outDir.empty()) error_ = "--png-every needs --out";
+    if (!error_.empty()) return {std::nullopt, error_};
+    return {o_, {}};
+  }
+
+ private:
+  std::string Value(const std::string& name) {
+    if (next_ >= args_.size()) {
+      error_ = name + " needs a value";
+      return {};
+    }
+    return args_[next_++];
+  }
+
+  void Whole(const std::string& name, int& field, int low, int high) {
+    const std::string text = Value(name);
+    if (!error_.empty()) return;
+    if (const std::optional<int> n = ReadNumber<int>(text, low, high)) {
+      field = *n;
+    } else {
+      error_ = name + " takes a whole number from " + std::to_string(low) +
+               (high == std::numeric_limits<int>::max() ? " on" : " to " + std::to_string(high)) +
+               ", not '" + text + "'";
+    }
+  }
+
+  void ReadScreen() {
+    const std::string text = Value("--screen");
+    if (!error_.empty()) return;
+    const std::size_t x = text.find('x');
+    const std::string_view all(text);
+    const auto w = x == std::string::npos ? std::nullopt
+                                          : ReadNumber<int>(all.substr(0, x), 1, kLargestScreen);
+    const auto h = x == std::string::npos ? std::nullopt
+                                          : ReadNumber<int>(all.substr(x + 1), 1, kLargestScreen);
+    if (!w || !h) {
+      error_ = "--screen takes WIDTHxHEIGHT, each 1 to " + std::to_string(kLargestScreen) +
+               ", not '" + text + "'";
+      return;
+    }
+    o_.screenWidth = *w;
+    o_.screenHeight = *h;
+  }
+
+  void ReadSetting() {
+    const std::string text = Value("--set");
+    if (!error_.empty()) return;
+    const std::size_t eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) {
+      error_ = "--set takes KEY=VALUE, not '" + text + "'";
+      return;
+    }
+    const std::string key = text.substr(0, eq);
+    if (!IsSettingKey(key)) {
+      error_ = "--set: '" + key + "' is not a setting (icon_Size, icon_Fast, back_color, " +
+               "icon_color, color_rdm1, color_rdm2, icon_kankaku, pc_spec, BGM, BGM_Rept)";
+      return;
+    }
+    o_.settings.emplace_back(key, text.substr(eq + 1));
+  }
+
+  void ReadSeed() {
+    const std::string text = Value("--seed");
+    if (!error_.empty()) return;
+    if (const auto s =
+            ReadNumber<std::uint64_t>(text, 0, std::numeric_limits<std::uint64_t>::max())) {
+      o_.seed = *s;
+    } else {
+      error_ = "--seed takes a whole number from 0 on, not '" + text + "'";
+    }
+  }
+
+  const std::vector<std::string>& args_;
+  std::size_t next_ = 0;
+  RenderOptions o_;
+  std::string error_;
+};
+
+}  // namespace
+
+ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
+  return Parser(args).Run();
+}

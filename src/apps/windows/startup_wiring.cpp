@@ -1,0 +1,68 @@
+#include "apps/windows/startup_wiring.h"
+
+#include <memory>
+
+#include "display/display_form.h"
+#include "iconlist/icon_list_reader.h"
+#include "iconlist/scan_window.h"
+#include "platform/clock_random.h"
+#include "platform/win32/registry_settings_store.h"
+#include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_dialog_kit.h"
+#include "platform/win32/win32_files.h"
+#include "platform/win32/win32_icon_source.h"
+#include "platform/win32/win32_mci.h"
+#include "settings/settings_dialog.h"
+#include "startup/main.h"
+#include "startup/preview.h"
+
+namespace {
+
+// The windows start-up opens: the display, the scan window, the settings
+// dialog and the preview.
+class Win32StartupForms final : public StartupForms {
+ public:
+  void ShowDisplay(Program& program) override {
+    display_ =
+        std::make_unique<DisplayForm>(program.host, program.random, program.Settings, icons_, mci_,
+                                      [&files = program.files] { return OpenIconList(files); });
+    display_->Show();
+  }
+  void ShowScanModal(Program& program) override {
+    ScanWindow scan(program.host, program.files, icons_, program.ListReady);
+    scan.ShowModal();
+  }
+  void ShowSettingsModal(Program& program) override {
+    SettingsDialog dialog(program.host, kit_, program.store, program.Settings,
+                          [this, &program] { ShowScanModal(program); });
+    dialog.ShowModal();
+  }
+  Window& CreatePreview(Program& program) override {
+    preview_ = std::make_unique<PreviewForm>(program.host, kit_);
+    return preview_->Create();
+  }
+  void RunPreview(Program& program) override {
+    preview_->Run(program.PreviewWidth, program.PreviewHeight);
+  }
+
+ private:
+  Win32DialogKit kit_{GetModuleHandleW(nullptr)};
+  std::unique_ptr<PreviewForm> preview_;
+  Win32IconSource icons_{GetModuleHandleW(nullptr)};
+  Win32Mci mci_;
+  std::unique_ptr<DisplayForm> display_;
+};
+
+}  // namespace
+
+int RunPikrim(Host& host) {
+  RegistrySettingsStore store;
+  Win32Files files;
+  Win32Clock clock;
+  ClockRandom random(clock);
+  Program program{host, store, files, random};
+  Win32StartupForms forms;
+  Main(program, forms);
+  host.RunUntilNoWindows();
+  return 0;
+}

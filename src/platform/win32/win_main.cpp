@@ -1,9 +1,0 @@
-// The program's entry point.
-#include "platform/win32/startup_wiring.h"
-#include "platform/win32/win32_host.h"
-
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  Win32Host host(instance);
-  RunPikrim(host);
-  host.EndProgram();
-}

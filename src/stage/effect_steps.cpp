@@ -1,0 +1,144 @@
+#include "stage/effect_steps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "stage/display_context.h"
+#include "platform/numeric.h"
+
+void RestoreDisplay(DisplayContext& d) {
+  BitBlt(d.Display, 0, 0, RoundHalfEven(d.ScreenW), RoundHalfEven(d.ScreenH), d.Pic_Dummy, 0, 0,
+         Rop::SRCCOPY);
+}
+
+void CommitDisplay(DisplayContext& d) {
+  BitBlt(d.Pic_Dummy, 0, 0, RoundHalfEven(d.ScreenW), RoundHalfEven(d.ScreenH), d.Display, 0, 0,
+         Rop::SRCCOPY);
+}
+
+void FillDisplay(DisplayContext& d) {
+  d.Display.FillRect(0, 0, RoundHalfEven(d.ScreenW), RoundHalfEven(d.ScreenH),
+                     d.settings.back_color);
+}
+
+void ClearAndCommit(DisplayContext& d) {
+  FillDisplay(d);
+  CommitDisplay(d);
+}
+
+void EndFrame(DisplayContext& d) {
+  d.displayBox.Refresh();
+  d.host.PumpEvents();
+  d.host.Sleep(std::max<int>(d.settings.Pc_Spec, 0));
+}
+
+void StoreIcon(DisplayContext& d, double x, double y) {
+  const int size = RoundHalfEven(d.settings.icon_Size);
+  StretchBlt(d.Pic_Null, RoundHalfEven(x), RoundHalfEven(y), size, size, d.Pic_Orgn, 0, 0, 32, 32,
+             Rop::SRCCOPY);
+}
+
+double StripY(const DisplayContext& d, int k) {
+  return d.settings.CellSize * (k - 1) + d.settings.icon_kankaku;
+}
+
+void DrawIconSquare(DisplayContext& d, const Surface& src, double sx, double sy, double x, double y,
+                    Rop rop) {
+  const int size = RoundHalfEven(d.settings.icon_Size);
+  BitBlt(d.Display, RoundHalfEven(x), RoundHalfEven(y), size, size, src, RoundHalfEven(sx),
+         RoundHalfEven(sy), rop);
+}
+
+void DrawOnDisplay(DisplayContext& d, const Surface& src, double sx, double sy, double sw,
+                   double sh, double dx, double dy, double dw, double dh, Rop rop) {
+  StretchBlt(d.Display, RoundHalfEven(dx), RoundHalfEven(dy), RoundHalfEven(dw), RoundHalfEven(dh),
+             src, RoundHalfEven(sx), RoundHalfEven(sy), RoundHalfEven(sw), RoundHalfEven(sh), rop);
+}
+
+Offset MinuteOffset(double minute, double rho) {
+  const double theta = MinuteToRadians(minute);
+  return {Int(std::cos(theta) * rho), Int(std::sin(theta) * rho)};
+}
+
+int BoundedPace(const DisplayContext& d) { return std::clamp<int>(d.settings.icon_Fast, 1, 10); }
+
+double StepPerFrame(double from, double to, double frames) {
+  // A pace of 0 gives no frames: nothing moves, and nothing is divided by 0.
+  return frames == 0 ? 0 : (from - to) / frames;
+}
+
+void MoveCells(DisplayContext& d, double signX, double signY) {
+  for (int i = 1; i <= d.CellCount; ++i) {
+    d.PosX[i] += signX * d.StepX[i];
+    d.PosY[i] += signY * d.StepY[i];
+  }
+}
+
+void DrawSnapshotFrame(DisplayContext& d, Rop rop, const char* op) {
+  std::vector<SquareCopy>& squares = d.effects.snapshotSquares;
+  squares.resize(d.CellCount);
+  for (int i = 1; i <= d.CellCount; ++i) {
+    squares[i - 1] = {RoundHalfEven(d.CellX[i]), RoundHalfEven(d.CellY[i]),
+                      RoundHalfEven(d.PosX[i]), RoundHalfEven(d.PosY[i])};
+  }
+  IconSquares frame;
+  frame.x2 = RoundHalfEven(d.ScreenW);
+  frame.y2 = RoundHalfEven(d.ScreenH);
+  frame.color = d.settings.back_color;
+  frame.w = frame.h = RoundHalfEven(d.settings.icon_Size);
+  frame.rop = rop;
+  frame.op = op;
+  frame.squares = squares;
+  DrawIconSquares(d.Display, d.Pic_Copy, frame);
+}
+
+void ShowSnapshot(DisplayContext& d) {
+  BitBlt(d.Display, 0, 0, RoundHalfEven(d.ScreenW), RoundHalfEven(d.ScreenH), d.Pic_Copy, 0, 0,
+         Rop::SRCCOPY);
+}
+
+double MinuteStep(const DisplayContext& d) {
+  // From pace 11 on the turn would stand still or run backwards and never end.
+  const int pace = d.settings.icon_Fast > 10 ? 10 : d.settings.icon_Fast;
+  return static_cast<float>(11 - pace) / 10.0f;
+}
+
+void FillOnDisplay(DisplayContext& d, double x1, double y1, double x2, double y2) {
+  d.Display.FillRect(RoundHalfEven(x1), RoundHalfEven(y1), RoundHalfEven(x2), RoundHalfEven(y2),
+                     d.settings.back_color);
+}
+
+void FlyGroupToCells(DisplayContext& d, const std::vector<double>& stripY,
+                     const std::vector<double>& targetX, const std::vector<double>& targetY) {
+  for (int i = 1; i <= d.RowCount; ++i) {
+    d.StepX[i] = StepPerFrame(targetX[i], d.PosX[i], d.SpeedWork);
+    d.StepY[i] = StepPerFrame(targetY[i], d.PosY[i], d.SpeedWork);
+  }
+  for (int f = 1; f <= d.SpeedWork; ++f) {
+    RestoreDisplay(d);
+    for (int i = 1; i <= d.RowCount; ++i) {
+      d.PosX[i] += d.StepX[i];
+      d.PosY[i] += d.StepY[i];
+      DrawIconSquare(d, d.Pic_Null, 0, stripY[i], d.PosX[i], d.PosY[i], Rop::SRCPAINT);
+    }
+    EndFrame(d);
+  }
+  RestoreDisplay(d);
+  for (int i = 1; i <= d.RowCount; ++i) {
+    DrawIconSquare(d, d.Pic_Null, 0, stripY[i], targetX[i], targetY[i], Rop::SRCCOPY);
+  }
+  CommitDisplay(d);
+  EndFrame(d);
+}
+
+LinesApart BackgroundLinesFrame(const DisplayContext& d) {
+  LinesApart frame;
+  frame.x2 = RoundHalfEven(d.ScreenW - 1);
+  frame.y2 = RoundHalfEven(d.ScreenH - 1);
+  frame.color = d.settings.back_color;
+  return frame;
+}
+
+int LinesOfPairsUpTo(double size) {
+  return size >= 1 ? 2 * (static_cast<int>(Int(size - 1)) / 2 + 1) : 0;
+}

@@ -1,0 +1,151 @@
+#include "apps/render/render_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test's output, removed afterwards.
+class RenderSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("pikrim-render-test-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // A grid of 5 x 2 cells, so a cycle is short.
+  static RenderOptions Small() {
+    RenderOptions o;
+    o.screenWidth = 200;
+    o.screenHeight = 100;
+    return o;
+  }
+
+  int Run(const RenderOptions& o) {
+    out_.str({});
+    err_.str({});
+    return RunRender(o, out_, err_);
+  }
+
+  std::vector<std::string> Lines(const fs::path& file) const {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  fs::path dir_;
+  std::ostringstream out_, err_;
+};
+
+int FramesOfSummary(const std::string& line) {
+  const std::size_t comma = line.rfind(", ");
+  return std::stoi(line.substr(comma + 2));
+}
+
+}  // namespace
+
+TEST_F(RenderSession, PrintsACycleLinePerCycleAndTracesEachOfItsFrames) {
+  RenderOptions o = Small();
+  o.fill = 8;
+  o.clear = 4;
+  o.cycles = 2;
+  o.traceFile = (dir_ / "trace.jsonl").string();
+  ASSERT_EQ(Run(o), 0) << err_.str();
+
+  std::vector<std::string> summary;
+  std::istringstream printed(out_.str());
+  for (std::string line; std::getline(printed, line);) summary.push_back(line);
+  ASSERT_EQ(summary.size(), 2u) << out_.str();
+  int frames = 0;
+  for (int c = 0; c < 2; ++c) {
+    const std::string head =
+        "cycle " + std::to_string(c + 1) + ": fill 8 FillZoomDrop, clear 4 ClearWeave, ";
+    EXPECT_EQ(summary[c].substr(0, head.size()), head);
+    frames += FramesOfSummary(summary[c]);
+  }
+
+  const std::vector<std::string> trace = Lines(o.traceFile);
+  ASSERT_EQ(static_cast<int>(trace.size()), frames);
+  const int firstCycleFrames = FramesOfSummary(summary[0]);
+  for (int n = 1; n <= frames; ++n) {
+    const std::string head = "{\"frame\":" + std::to_string(n) +
+                             ",\"cycle\":" + (n <= firstCycleFrames ? "1" : "2") + ",\"effect\":\"";
+    EXPECT_EQ(trace[n - 1].substr(0, head.size()), head) << trace[n - 1].substr(0, 80);
+  }
+  // The first frame of the fill restores the committed picture onto Display.
+  EXPECT_NE(trace[0].find("\"effect\":\"FillZoomDrop\""), std::string::npos);
+  EXPECT_NE(trace[0].find("{\"op\":\"BitBlt\",\"src\":\"Pic_Dummy\""), std::string::npos);
+  EXPECT_NE(trace[firstCycleFrames - 1].find("\"effect\":\"ClearWeave\""), std::string::npos);
+}
+
+TEST_F(RenderSession, TheSameSeedGivesTheSameFramesAndAnotherSeedOthers) {
+  auto traceOf = [&](std::uint64_t seed, const std::string& name) {
+    RenderOptions o = Small();
+    o.seed = seed;
+    o.traceFile = (dir_ / name).string();
+    EXPECT_EQ(Run(o), 0) << err_.str();
+    return Lines(o.traceFile);
+  };
+  const std::vector<std::string> a = traceOf(7, "a"), b = traceOf(7, "b"), c = traceOf(8, "c");
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+}
+
+TEST_F(RenderSession, StopsAfterTheFramesAskedForAndWritesEveryNthAsPng) {
+  RenderOptions o = Small();
+  o.frames = 10;
+  o.cycles = 1;
+  o.outDir = (dir_ / "png").string();
+  o.pngEvery = 4;
+  o.traceFile = (dir_ / "trace.jsonl").string();
+  ASSERT_EQ(Run(o), 0) << err_.str();
+  EXPECT_EQ(Lines(o.traceFile).size(), 10u);
+  EXPECT_NE(out_.str().find(", 10 frames (stopped)"), std::string::npos) << out_.str();
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(o.outDir)) {
+    files.push_back(entry.path().filename().string());
+  }
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files,
+            (std::vector<std::string>{"frame-000001.png", "frame-000005.png", "frame-000009.png"}));
+  std::ifstream png(dir_ / "png" / "frame-000005.png", std::ios::binary);
+  std::string signature(8, '\0');
+  png.read(signature.data(), 8);
+  EXPECT_EQ(signature, std::string("\x89PNG\r\n\x1a\n"));
+}
+
+TEST_F(RenderSession, AGridWithoutACellFailsWithAMessage) {
+  RenderOptions o = Small();
+  o.settings = {{"icon_Size", "500"}};
+  EXPECT_EQ(Run(o), 1);
+  EXPECT_NE(err_.str().find("no cell"), std::string::npos);
+  EXPECT_TRUE(out_.str().empty());
+}
+
+TEST_F(RenderSession, InRealTimeWaitsOutThePausesAndReportsTheCpuShare) {
+  RenderOptions o = Small();
+  o.frames = 6;
+  o.cycles = 1;
+  o.settings = {{"pc_spec", "25"}};
+  o.realTime = true;
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(Run(o), 0) << err_.str();
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5 * 25));
+  EXPECT_NE(out_.str().find("\ncpu "), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("% of one core over "), std::string::npos) << out_.str();
+}

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/fakes/frame_log.h"
+#include "platform/surface.h"
+#include "platform/raster/surface_test_util.h"
+
+namespace {
+
+// What DrawIconSquares must equal: the fill, then one blit per square.
+void DrawSquareBySquare(Surface& dst, const Surface& src, const IconSquares& f) {
+  dst.FillRect(f.x1, f.y1, f.x2, f.y2, f.color);
+  for (const SquareCopy& s : f.squares) {
+    if (std::string(f.op) == "StretchBlt") {
+      StretchBlt(dst, s.dx, s.dy, f.w, f.h, src, s.sx, s.sy, f.w, f.h, f.rop);
+    } else {
+      BitBlt(dst, s.dx, s.dy, f.w, f.h, src, s.sx, s.sy, f.rop);
+    }
+  }
+}
+
+std::string Describe(const std::vector<DrawOp>& ops) {
+  std::string text;
+  for (const DrawOp& op : ops) {
+    text += op.op + " " + op.src + " " + std::to_string(op.sx) + "," + std::to_string(op.sy) + " " +
+            std::to_string(op.sw) + "x" + std::to_string(op.sh) + " -> " + std::to_string(op.dx) +
+            "," + std::to_string(op.dy) + " " + std::to_string(op.dw) + "x" +
+            std::to_string(op.dh) + " rop " + std::to_string(static_cast<int>(op.rop)) + " " +
+            std::to_string(op.color) + "\n";
+  }
+  return text;
+}
+
+// A frame of w x h squares over the whole of a dstW x dstH image.
+struct Case {
+  std::string what;
+  int dstW, dstH, srcW, srcH;
+  int w, h;
+  Rop rop;
+  std::vector<SquareCopy> squares;
+  const char* op = "BitBlt";
+  int x1 = 0, y1 = 0, x2 = -1, y2 = -1;  // the fill; x2 -1 means the whole image
+};
+
+IconSquares FrameOf(const Case& c) {
+  IconSquares f;
+  f.x1 = c.x1;
+  f.y1 = c.y1;
+  f.x2 = c.x2 < 0 ? c.dstW - 1 : c.x2;
+  f.y2 = c.y2 < 0 ? c.dstH - 1 : c.y2;
+  f.color = 0x89ABCD;
+  f.w = c.w;
+  f.h = c.h;
+  f.rop = c.rop;
+  f.op = c.op;
+  f.squares = c.squares;
+  return f;
+}
+
+// Draws the case both ways on a patterned source and destination and
+// compares the pixels and the reported calls.
+void ExpectSameAsOneByOne(const Case& c) {
+  SizedSurface src(c.srcW, c.srcH, "Pic_Copy");
+  FillWith(src, [](int x, int y) { return static_cast<Pixel>(0xFE0000 | (x * 7919 + y * 977)); });
+  SizedSurface expected(c.dstW, c.dstH), actual(c.dstW, c.dstH);
+  FillWith(expected, [](int x, int y) { return static_cast<Pixel>(0x0100F0 | (x << 9) | y); });
+  actual.CopyFrom(expected);
+  OpRecorder expectedOps, actualOps;
+  expected.SetObserver(&expectedOps);
+  actual.SetObserver(&actualOps);
+
+  const IconSquares frame = FrameOf(c);
+  DrawSquareBySquare(expected, src, frame);
+  DrawIconSquares(actual, src, frame);
+
+  EXPECT_EQ(PixelsOf(actual), PixelsOf(expected)) << c.what;
+  EXPECT_EQ(Describe(actualOps.Take()), Describe(expectedOps.Take())) << c.what;
+}
+
+// Cell k of a cols-wide grid of pitch p, the square at (3, 3) inside it.
+SquareCopy GridSquare(int k, int cols, int p, int dx, int dy) {
+  return {3 + (k % cols) * p, 3 + (k / cols) * p, dx, dy};
+}
+
+std::vector<Case> HandCases() {
+  std::vector<Case> cases;
+  for (const Rop rop : {Rop::SRCCOPY, Rop::SRCPAINT}) {
+    const std::string r = rop == Rop::SRCCOPY ? " (SRCCOPY)" : " (SRCPAINT)";
+    cases.push_back({"the grid at home" + r,
+                     40,
+                     30,
+                     40,
+                     30,
+                     8,
+                     8,
+                     rop,
+                     {GridSquare(0, 3, 12, 3, 3), GridSquare(1, 3, 12, 15, 3),
+                      GridSquare(2, 3, 12, 27, 3), GridSquare(3, 3, 12, 3, 15)}});
+    cases.push_back({"overlaps: later over earlier" + r,
+                     40,
+                     30,
+                     40,
+                     30,
+                     10,
+                     10,
+                     rop,
+                     {{0, 0, 5, 5}, {20, 10, 9, 8}, {10, 20, 7, 11}, {0, 0, 9, 8}, {5, 5, 8, 9}}});
+    cases.push_back({"clipped at every edge" + r,
+                     40,
+                     30,
+                     40,
+                     30,
+                     9,
+                     7,
+                     rop,
+                     {{10, 10, -4, 12},
+                      {10, 10, 35, 12},
+                      {10, 10, 15, -3},
+                      {10, 10, 15, 26},
+                      {10, 10, -5, -5},
+                      {10, 10, 36, -2},
+                      {10, 10, -6, 27},
+                      {10, 10, 34, 25}}});
+    cases.push_back({"wholly off the screen" + r,
+                     40,
+                     30,
+                     40,
+                     30,
+                     8,
+                     8,
+                     rop,
+                     {{0, 0, -8, 4},
+                      {0, 0, 40, 4},
+                      {0, 0, 4, -8},
+                      {0, 0, 4, 30},
+                      {0, 0, -100, -100},
+                      {0, 0, 1 << 30, 5}}});
+    cases.push_back(
+        {"source partly outside its image" + r,
+         40,
+         30,
+         24,
+         20,
+         8,
+         8,
+         rop,
+         {{-3, 2, 4, 4}, {20, 2, 14, 4}, {2, -5, 24, 4}, {2, 17, 4, 18}, {30, 30, 9, 9}}});
+    cases.push_back(
+        {"one square bigger than the screen" + r, 20, 16, 40, 30, 30, 25, rop, {{3, 4, -5, -6}}});
+    cases.push_back({"negative extents count back" + r,
+                     40,
+                     30,
+                     40,
+                     30,
+                     -6,
+                     -5,
+                     rop,
+                     {{10, 10, 9, 8}, {20, 20, 0, 0}, {5, 25, 39, 29}}});
+    cases.push_back({"no squares" + r, 40, 30, 40, 30, 8, 8, rop, {}});
+    cases.push_back({"zero-sized squares" + r, 40, 30, 40, 30, 0, 8, rop, {{1, 1, 2, 2}}});
+  }
+  cases.push_back({"reported as stretches",
+                   40,
+                   30,
+                   40,
+                   30,
+                   8,
+                   8,
+                   Rop::SRCPAINT,
+                   {{0, 0, 5, 5}, {9, 9, 7, 6}},
+                   "StretchBlt"});
+  cases.push_back(
+      {"part fill", 40, 30, 40, 30, 6, 6, Rop::SRCPAINT, {{0, 0, 5, 5}}, "BitBlt", 30, 20, 8, 3});
+  cases.push_back({"fill off the image",
+                   40,
+                   30,
+                   40,
+                   30,
+                   6,
+                   6,
+                   Rop::SRCCOPY,
+                   {{0, 0, 5, 5}},
+                   "BitBlt",
+                   -9,
+                   2,
+                   -4,
+                   20});
+  return cases;
+}
+
+TEST(DrawIconSquares, GivesThePixelsAndTheTraceOfTheCallsOneByOne) {
+  for (const Case& c : HandCases()) ExpectSameAsOneByOne(c);
+}
+
+// Screens wide enough that a band is a few rows: squares straddle bands,
+// squares taller than a band span several, and many overlap in one band.
+TEST(DrawIconSquares, SquaresAcrossBandsOfWideScreens) {
+  TestRandom random(20240611);
+  for (const int dstW : {8192, 40000}) {
+    for (const Rop rop : {Rop::SRCCOPY, Rop::SRCPAINT}) {
+      for (const int size : {3, 24, 45}) {
+        Case c{"wide " + std::to_string(dstW) + ", size " + std::to_string(size) +
+                   (rop == Rop::SRCCOPY ? " SRCCOPY" : " SRCPAINT"),
+               dstW,
+               40,
+               600,
+               90,
+               size,
+               size,
+               rop,
+               {}};
+        for (int i = 0; i < 300; ++i) {
+          // Half of them piled up near one spot, the rest anywhere, some off the edges.
+          const bool pile = i % 2 == 0;
+          c.squares.push_back({random.Below(600) - 20, random.Below(90) - 10,
+                               pile ? 100 + random.Below(9) : random.Below(dstW + 60) - 30,
+                               pile ? 10 + random.Below(9) : random.Below(100) - 30});
+        }
+        ExpectSameAsOneByOne(c);
+      }
+    }
+  }
+}
+
+TEST(DrawIconSquares, WithinOneSurfaceReadsWhatEarlierSquaresWrote) {
+  const std::vector<SquareCopy> squares = {{0, 0, 4, 4}, {4, 4, 8, 8}, {8, 8, 2, 10}};
+  IconSquares frame;
+  frame.x1 = 12;
+  frame.y1 = 0;
+  frame.x2 = 15;
+  frame.y2 = 15;
+  frame.w = frame.h = 6;
+  frame.rop = Rop::SRCPAINT;
+  frame.squares = squares;
+  SizedSurface expected(16, 16), actual(16, 16);
+  const auto pattern = [](int x, int y) { return static_cast<Pixel>(x * 131 + y * 977); };
+  FillWith(expected, pattern);
+  FillWith(actual, pattern);
+  DrawSquareBySquare(expected, expected, frame);
+  DrawIconSquares(actual, actual, frame);
+  EXPECT_EQ(PixelsOf(actual), PixelsOf(expected));
+}
+
+}  // namespace
