@@ -40,6 +40,13 @@ display_keeps_running() {
   e2e_scr_running || e2e_fail "ended after $2"
 }
 
+# display_expect_pixel FILE X Y RRGGBB WHAT: fails unless the pixel at (X, Y) has that colour.
+display_expect_pixel() {
+  local got
+  got=$(e2e_pixel "$1" "$2" "$3")
+  [[ ${got,,} == "$4" ]] || e2e_fail "pixel ($2, $3) is $got, not $4 ($5)"
+}
+
 # display_install_post_message: puts post_message.exe beside Pikrim.scr in the prefix.
 display_install_post_message() {
   local exe=$PIKRIM_WIN32_BUILD/post_message.exe

@@ -50,15 +50,24 @@ e2e_require_scr() {
   [[ -f $(e2e_scr_path) ]] || e2e_fail "Pikrim.scr is not built ($(e2e_scr_path))"
 }
 
-# e2e_start_wine [--fixture DIR]: a private Xvfb as DISPLAY and a private prefix with Pikrim.scr
-# in C:\Pikrim\ (and drive D: mapped to DIR).
+# e2e_start_wine [--fixture DIR] [--two-monitors]: a private Xvfb as DISPLAY (or the two monitors
+# of e2e_start_two_monitors) and a private prefix with Pikrim.scr in C:\Pikrim\ (and drive D:
+# mapped to DIR).
 e2e_start_wine() {
-  local fixture=
-  if [[ ${1:-} == --fixture ]]; then
-    fixture=$2
-  fi
+  local fixture= two_monitors=
+  while (($# > 0)); do
+    case $1 in
+      --fixture) fixture=$2 && shift ;;
+      --two-monitors) two_monitors=1 ;;
+      *) e2e_fail "e2e_start_wine: unknown option $1" ;;
+    esac
+    shift
+  done
   e2e_require_scr
   pikrim_xvfb_start "$E2E_OUT" || e2e_fail "Xvfb did not start"
+  if [[ -n $two_monitors ]]; then
+    e2e_start_two_monitors
+  fi
   e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-e2e.XXXXXX")
   e2e_prefix=$e2e_tmp/prefix
   if [[ -n ${E2E_TEMPLATE:-} ]]; then
@@ -83,6 +92,23 @@ e2e_map_drive() {
   fi
 }
 
+# e2e_start_two_monitors: a Xephyr inside the Xvfb as DISPLAY, whose screens Xinerama joins into
+# two monitors side by side: the primary of 1024 x 768 at (0, 0) and one of 800 x 600 at (1024, 0).
+# RandR is left out: Wine takes its monitors from RandR first, and Xephyr's reports one output.
+# The root is white, so what shows black on a monitor is a window's.
+e2e_xephyr_pid=
+e2e_start_two_monitors() {
+  local number_file=$E2E_OUT/xephyr.display
+  : >"$number_file"
+  Xephyr -displayfd 3 -screen 1024x768x24 -screen 800x600x24 +xinerama -extension RANDR -wr \
+    -no-host-grab -nolisten tcp -noreset 3>"$number_file" >"$E2E_OUT/xephyr.log" 2>&1 </dev/null &
+  e2e_xephyr_pid=$!
+  pikrim_wait_until 10 test -s "$number_file" ||
+    e2e_fail "Xephyr did not start within 10 s (see $E2E_OUT/xephyr.log)"
+  DISPLAY=:$(head -n 1 "$number_file")
+  export DISPLAY
+}
+
 e2e_cleanup() {
   if [[ -n $e2e_prefix ]]; then
     pikrim_prefix_stop "$e2e_prefix"
@@ -92,6 +118,9 @@ e2e_cleanup() {
   fi
   if [[ -n $e2e_scr_pid ]]; then
     pikrim_end_process "$e2e_scr_pid"
+  fi
+  if [[ -n $e2e_xephyr_pid ]]; then
+    pikrim_end_process "$e2e_xephyr_pid"
   fi
   pikrim_xvfb_stop
   if [[ -n $e2e_tmp ]]; then
@@ -203,6 +232,11 @@ e2e_pixel() {
 
 e2e_colour_count() {
   convert "$1" -format '%k' info:
+}
+
+# e2e_area_colour_count FILE WIDTHxHEIGHT+X+Y: the number of colours in one rectangle of a picture.
+e2e_area_colour_count() {
+  convert "$1" -crop "$2" +repage -format '%k' info:
 }
 
 # --- registry ---------------------------------------------------------------------------------

@@ -13,18 +13,12 @@ display_icon_list
 display_start /s
 sleep 6
 shot=$(e2e_screenshot grid)
-
-expect_pixel() {
-  local got
-  got=$(e2e_pixel "$shot" "$1" "$2")
-  [[ ${got,,} == "$3" ]] || e2e_fail "pixel ($1, $2) is $got, not $3 ($4)"
-}
-expect_pixel 18 4 0000ff "the grid's top-left corner"
-expect_pixel 1005 763 0000ff "the grid's bottom-right corner"
-expect_pixel 17 4 000000 "the strip left of the grid"
-expect_pixel 18 3 000000 "the strip above the grid"
-expect_pixel 1006 763 000000 "the strip right of the grid"
-expect_pixel 1005 764 000000 "the strip below the grid"
+display_expect_pixel "$shot" 18 4 0000ff "the grid's top-left corner"
+display_expect_pixel "$shot" 1005 763 0000ff "the grid's bottom-right corner"
+display_expect_pixel "$shot" 17 4 000000 "the strip left of the grid"
+display_expect_pixel "$shot" 18 3 000000 "the strip above the grid"
+display_expect_pixel "$shot" 1006 763 000000 "the strip right of the grid"
+display_expect_pixel "$shot" 1005 764 000000 "the strip below the grid"
 colours=$(e2e_colour_count "$shot")
 ((colours > 8)) || e2e_fail "only $colours colours on screen: no icons arrived"
 
