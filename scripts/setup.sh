@@ -7,7 +7,8 @@ pikrim_packages=(
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686 file
   wine wine32:i386 fonts-wine fonts-ipafont-gothic
   libxrandr2:i386 libxrender1:i386 libxcursor1:i386 libxi6:i386 libxinerama1:i386 libxcomposite1:i386
-  xvfb xserver-xephyr xdotool imagemagick x11-utils python3
+  xvfb xserver-xephyr xdotool imagemagick x11-utils python3 locales
+  libpng-dev  # the render tool writes its frames as PNG
   clang libclang-rt-14-dev  # the fuzz preset: clang++ and libFuzzer
 )
 
