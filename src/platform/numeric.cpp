@@ -8,5 +8,7 @@ std::string NumberToText(double value) {
   std::snprintf(digits, sizeof digits, "%.15G", value);
   std::string text(value < 0 ? "" : " ");
   text += digits;
+  const std::size_t units = text.find_first_not_of(" -");
+  if (text.compare(units, 2, "0.") == 0) text.erase(units, 1);
   return text;
 }

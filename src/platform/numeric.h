@@ -37,5 +37,6 @@ inline int IntDiv(double a, double b) {
 inline double MinuteToRadians(double m) { return m * 6.28318530717958 / 60 - 1.570796326794895; }
 
 // The stored text of a number: one leading blank before a number that is not
-// negative, a minus sign otherwise; 32 is " 32", 2.5 is " 2.5", -1 is "-1".
+// negative, a minus sign otherwise, and no zero before the point of a
+// fraction; 32 is " 32", 2.5 is " 2.5", -1 is "-1", 0.5 is " .5", -0.25 is "-.25".
 std::string NumberToText(double value);

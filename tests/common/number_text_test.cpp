@@ -26,8 +26,10 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{" 32", 32}, NumberCase{"32", 32}, NumberCase{"32.0", 32},
         NumberCase{" 16711680", 16711680}, NumberCase{"-1", -1}, NumberCase{" 2.5", 2.5},
         NumberCase{"  7  ", 7}, NumberCase{"\t7\t", 7}, NumberCase{"+5", 5}, NumberCase{".5", 0.5},
-        NumberCase{"5.", 5}, NumberCase{"1e3", 1000}, NumberCase{"1E-2", 0.01},
-        NumberCase{"1e+2", 100}, NumberCase{"1e9", 1e9}, NumberCase{"-0", 0},
+        NumberCase{" .5", 0.5}, NumberCase{"0.5", 0.5}, NumberCase{"-.25", -0.25},
+        NumberCase{"-0.25", -0.25}, NumberCase{"5.", 5}, NumberCase{"1e3", 1000},
+        NumberCase{"1E-2", 0.01}, NumberCase{"1e+2", 100}, NumberCase{"1e9", 1e9},
+        NumberCase{"-0", 0},
         NumberCase{"1234567890123456789012345678901234567890", 1.2345678901234568e39},
         // Too small for a double: 0. Too large: no number, whichever way the exponent points.
         NumberCase{"1e-400", 0}, NumberCase{" -21E-28364", 0},

@@ -1,6 +1,6 @@
 # Helpers of the settings dialog cases, on top of lib.sh.
 
-dialog_key='HKCU\Software\Pikrim_Pw\Setting'
+dialog_key=$e2e_settings_key
 dialog_id=
 dialog_x=
 dialog_y=

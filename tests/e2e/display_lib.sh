@@ -2,7 +2,7 @@
 
 # display_setting NAME TEXT: stores one setting as the settings dialog would.
 display_setting() {
-  timeout 30 wine reg add 'HKCU\Software\Pikrim_Pw\Setting' /v "$1" /t REG_SZ /d "$2" /f \
+  timeout 30 wine reg add "$e2e_settings_key" /v "$1" /t REG_SZ /d "$2" /f \
     >/dev/null 2>&1 || e2e_fail "could not store the setting $1"
 }
 
@@ -61,7 +61,7 @@ display_system_case() {
   display_install_post_message
   display_icon_list
   display_setting icon_Size ' 32'
-  settings=$(e2e_reg_query 'HKCU\Software\Pikrim_Pw\Setting')
+  settings=$(e2e_reg_query "$e2e_settings_key")
 }
 
 # display_message ARG...: runs post_message.exe with the arguments (see tests/win32/post_message.cpp)
@@ -83,7 +83,7 @@ display_ends_cleanly() {
   code=$(e2e_wait_exit "$1") || e2e_fail "still running $1 s after $2"
   [[ $code == 0 ]] || e2e_fail "exit code $code after $2"
   [[ -z $(e2e_find_window 'Program Error') ]] || e2e_fail "a crash dialog after $2"
-  [[ $(e2e_reg_query 'HKCU\Software\Pikrim_Pw\Setting') == "$3" ]] ||
+  [[ $(e2e_reg_query "$e2e_settings_key") == "$3" ]] ||
     e2e_fail "the stored settings changed after $2"
 }
 

@@ -241,9 +241,18 @@ e2e_area_colour_count() {
 
 # --- registry ---------------------------------------------------------------------------------
 
+# Where Pikrim.scr keeps its settings: the classic BASIC runtimes' place for an application's
+# settings. Nothing lives under the application's own key HKCU\Software\Pikrim_Pw.
+e2e_settings_key='HKCU\Software\VB and VBA Program Settings\Pikrim_Pw\Setting'
+
 # e2e_reg_query KEY: `reg query` of the prefix, without carriage returns.
 e2e_reg_query() {
   timeout 30 wine reg query "$1" 2>/dev/null | tr -d '\r'
+}
+
+# e2e_no_reg_key KEY: fails the case when the prefix holds KEY.
+e2e_no_reg_key() {
+  ! timeout 30 wine reg query "$1" >/dev/null 2>&1 || e2e_fail "the key $1 exists"
 }
 
 # e2e_reg_value KEY NAME: the data of one value (leading blanks kept), nothing when it is absent.

@@ -122,7 +122,8 @@ TEST(SettingsDialogModel, BadStoredValuesOpenWithTheNearestValidValue) {
 
 TEST(SettingsDialogModel, RepeatTextIsStoredAsItsNumberOrZero) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"7", " 7"}, {"", "0"}, {"abc", "0"}, {"2.5", " 2.5"}, {"150", " 150"}, {" 40000", " 40000"},
+      {"7", " 7"},          {"", "0"},      {"abc", "0"},  {"2.5", " 2.5"},   {"150", " 150"},
+      {" 40000", " 40000"}, {"0.5", " .5"}, {".5", " .5"}, {"-0.25", "-.25"},
   };
   for (const auto& [typed, stored] : cases) {
     EXPECT_EQ(StoredRepeatText(typed), stored) << "typed \"" << typed << "\"";
@@ -137,8 +138,9 @@ TEST(SettingsDialogModel, StoredRepeatReadsBackFloored) {
     std::string shown;
   };
   const std::vector<Case> cases = {
-      {" 7", 7, "7"},    {"0", 0, ""},      {" 2.5", 2, "2"}, {" 150", 150, "150"},
-      {" 40000", 0, ""}, {"-40000", 0, ""}, {"abc", 0, ""},
+      {" 7", 7, "7"},    {"0", 0, ""},       {" 2.5", 2, "2"},    {" 150", 150, "150"},
+      {" 40000", 0, ""}, {"-40000", 0, ""},  {"abc", 0, ""},      {" .5", 0, ""},
+      {"0.5", 0, ""},    {"-.25", -1, "-1"}, {"-0.25", -1, "-1"},
   };
   for (const Case& c : cases) {
     MemorySettingsStore store;

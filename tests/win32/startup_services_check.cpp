@@ -36,6 +36,24 @@ std::string Decoded(Win32Files& files, const std::string& record) {
   return path;
 }
 
+// The store neither writes nor reads the application's own key
+// HKCU\Software\Pikrim_Pw; the key is gone again afterwards.
+void CheckApplicationKeyUnused(RegistrySettingsStore& store) {
+  const wchar_t* const path = L"Software\\Pikrim_Pw\\Setting";
+  HKEY key = nullptr;
+  Check(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Pikrim_Pw", 0, KEY_QUERY_VALUE, &key) ==
+            ERROR_FILE_NOT_FOUND,
+        "writing makes no key Software\\Pikrim_Pw");
+  RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
+  const wchar_t text[] = L" 48";
+  RegSetValueExW(key, L"icon_Size", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text);
+  RegCloseKey(key);
+  Check(store.Read("Pikrim_Pw", "Setting", "icon_Size", "32") == "32",
+        "a value under Software\\Pikrim_Pw is not read");
+  RegDeleteKeyW(HKEY_CURRENT_USER, path);
+  RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Pikrim_Pw");
+}
+
 void CheckRegistryStore() {
   RegistrySettingsStore store;
   Check(store.Read("Pikrim_Pw", "Setting", "icon_Size", "32") == "32",
@@ -52,8 +70,8 @@ void CheckRegistryStore() {
   Check(store.Read("Pikrim_Pw", "Setting", "empty", "d").empty(), "an empty text is not missing");
 
   HKEY key = nullptr;
-  RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Pikrim_Pw\\Setting", 0, nullptr, 0, KEY_SET_VALUE,
-                  nullptr, &key, nullptr);
+  RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\VB and VBA Program Settings\\Pikrim_Pw\\Setting",
+                  0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
   const DWORD number = 7;
   RegSetValueExW(key, L"icon_Fast", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
                  sizeof number);
@@ -71,6 +89,8 @@ void CheckRegistryStore() {
   Check(store.Read("Pikrim_Pw", "Setting", "BGM", "1") == "12",
         "a text without its NUL reads whole");
   Check(store.Read("Pikrim_Pw", "Other", "BGM", "1") == "1", "another section is apart");
+
+  CheckApplicationKeyUnused(store);
 }
 
 void CheckFiles() {

@@ -9,7 +9,8 @@
 namespace {
 
 std::wstring KeyPath(const std::string& app, const std::string& section) {
-  return L"Software\\" + WideFromUtf8(app) + L"\\" + WideFromUtf8(section);
+  return L"Software\\VB and VBA Program Settings\\" + WideFromUtf8(app) + L"\\" +
+         WideFromUtf8(section);
 }
 
 // A REG_SZ value's text; empty when the value is missing, of another type

@@ -1,6 +1,8 @@
 // The settings store in the registry: text (REG_SZ) values under
-// HKEY_CURRENT_USER\Software\<application>\<section>. The registry matches
-// value names without regard to case; a value of another type reads as missing.
+// HKEY_CURRENT_USER\Software\VB and VBA Program Settings\<application>\<section>,
+// where the classic BASIC runtimes' settings functions keep an application's
+// settings. The registry matches value names without regard to case; a value
+// of another type reads as missing.
 #pragma once
 
 #include "platform/settings_store.h"

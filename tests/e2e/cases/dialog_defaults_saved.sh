@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pikrim.scr /c with no stored settings shows the settings dialog; "設定" without changes stores
-# the ten values in the registry and ends the program.
+# the ten values under HKCU\Software\VB and VBA Program Settings\Pikrim_Pw\Setting, none
+# elsewhere, and ends the program.
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../dialog_lib.sh"
 
@@ -21,4 +22,8 @@ for ((i = 0; i < ${#expected[@]}; i += 2)); do
   [[ $got == "${expected[i + 1]}" ]] ||
     e2e_fail "${expected[i]} is \"$got\", not \"${expected[i + 1]}\""
 done
-e2e_pass "dialog shown ($shot), 設定 stored the ten values, exit code $code"
+e2e_reg_query "$dialog_key" >"$E2E_OUT/stored.txt"
+[[ $(dialog_stored_count) == 10 ]] ||
+  e2e_fail "the key holds other values than the ten (see $E2E_OUT/stored.txt)"
+e2e_no_reg_key 'HKCU\Software\Pikrim_Pw'
+e2e_pass "dialog shown ($shot), 設定 stored the ten values under $dialog_key, exit code $code"

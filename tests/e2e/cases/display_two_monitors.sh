@@ -14,7 +14,7 @@ e2e_start_wine --two-monitors
 display_setting back_color ' 16711680'
 display_setting BGM ' 0'
 display_icon_list
-settings=$(e2e_reg_query 'HKCU\Software\Pikrim_Pw\Setting')
+settings=$(e2e_reg_query "$e2e_settings_key")
 
 display_start /s
 [[ $(e2e_window_geometry "$display_id") == "0 0 1024 768" ]] ||

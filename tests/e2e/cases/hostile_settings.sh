@@ -6,7 +6,7 @@
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../display_lib.sh"
 
-key='HKCU\Software\Pikrim_Pw\Setting'
+key=$e2e_settings_key
 
 # hostile_value NAME TEXT: one run of the display with NAME stored as TEXT.
 hostile_value() {

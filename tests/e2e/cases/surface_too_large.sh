@@ -12,7 +12,7 @@ display_icon_list
 # too_large_run WHAT: starts the display and waits for its clean end.
 too_large_run() {
   local settings
-  settings=$(e2e_reg_query 'HKCU\Software\Pikrim_Pw\Setting')
+  settings=$(e2e_reg_query "$e2e_settings_key")
   e2e_start_scr /s
   display_ends_cleanly 20 "the start with $1" "$settings"
 }
