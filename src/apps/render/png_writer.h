@@ -1,5 +1,4 @@
-// PNG files of surfaces, for the render tool and for looking at a picture a
-// test drew: 8-bit RGB, written with libpng.
+// The render tool's frames as PNG files: 8-bit RGB, written with libpng.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/render/scratch_folder.h"
 #include "platform/pcg32.h"
 
 namespace {
@@ -44,22 +45,8 @@ ReadBack ReadPng(const fs::path& file) {
   return out;
 }
 
-// A folder of its own for each test's files, removed afterwards.
-class WritePngTest : public testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pikrim-png-test-" +
-            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path dir_;
-};
-
-TEST_F(WritePngTest, ReadsBackAsTheSamePixelsIn8BitRgb) {
+TEST(WritePng, ReadsBackAsTheSamePixelsIn8BitRgb) {
+  const ScratchFolder dir;
   struct Case {
     int w, h;
     bool flat;  // large flat areas, as a frame has
@@ -76,7 +63,7 @@ TEST_F(WritePngTest, ReadsBackAsTheSamePixelsIn8BitRgb) {
             c.flat ? ((x / 38 + y / 38) % 2 ? 0x0000FF : 0x80C0FF) : gen.Next() & 0x00FFFFFF;
       }
     }
-    const fs::path file = dir_ / "frame.png";
+    const fs::path file = dir.Path() / "frame.png";
     ASSERT_TRUE(WritePng(file.string(), image));
     const ReadBack png = ReadPng(file);
     EXPECT_EQ(png.fileFormat, png_uint_32{PNG_FORMAT_RGB});
@@ -86,15 +73,16 @@ TEST_F(WritePngTest, ReadsBackAsTheSamePixelsIn8BitRgb) {
   }
 }
 
-TEST_F(WritePngTest, TakesTheSurfaceColoursAndRefusesWhatCannotBeWritten) {
+TEST(WritePng, TakesTheSurfaceColoursAndRefusesWhatCannotBeWritten) {
+  const ScratchFolder dir;
   Surface s("Display");
-  EXPECT_FALSE(WritePng((dir_ / "empty.png").string(), s));
-  EXPECT_FALSE(fs::exists(dir_ / "empty.png"));
+  EXPECT_FALSE(WritePng((dir.Path() / "empty.png").string(), s));
+  EXPECT_FALSE(fs::exists(dir.Path() / "empty.png"));
   s.Resize(3, 2);
   s.SetBackColor(0x00FF8040);  // 0x00BBGGRR: blue FF, green 80, red 40
-  EXPECT_FALSE(WritePng((dir_ / "no-such-folder" / "x.png").string(), s));
-  ASSERT_TRUE(WritePng((dir_ / "plain.png").string(), s));
-  EXPECT_EQ(ReadPng(dir_ / "plain.png").pixels, std::vector<Pixel>(6, 0x4080FF));
+  EXPECT_FALSE(WritePng((dir.Path() / "no-such-folder" / "x.png").string(), s));
+  ASSERT_TRUE(WritePng((dir.Path() / "plain.png").string(), s));
+  EXPECT_EQ(ReadPng(dir.Path() / "plain.png").pixels, std::vector<Pixel>(6, 0x4080FF));
 }
 
 }  // namespace
