@@ -20,7 +20,8 @@ add_executable(pikrim_tests ${PIKRIM_TEST_SOURCES})
 target_include_directories(pikrim_tests PRIVATE tests)
 target_link_libraries(pikrim_tests PRIVATE pikrim_fakes GTest::gtest GTest::gtest_main GTest::gmock)
 target_compile_definitions(pikrim_tests PRIVATE PIKRIM_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
-gtest_discover_tests(pikrim_tests DISCOVERY_TIMEOUT 60)
+# Parameterised cases are listed by the names their suites give them, not by a dump of their values.
+gtest_discover_tests(pikrim_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 add_subdirectory(src/apps/render)
 

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "case_name.h"
+
 namespace {
 
 struct SwitchCase {
+  std::string name;
   std::string commandLine;
   std::string commandSwitch;
   StartMode mode;
@@ -26,20 +29,27 @@ TEST_P(SwitchTableTest, SecondCharacterChoosesTheMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, SwitchTableTest,
-    testing::Values(SwitchCase{"/s", "S", StartMode::Run}, SwitchCase{"/S", "S", StartMode::Run},
-                    SwitchCase{"-s", "S", StartMode::Run}, SwitchCase{"", "", StartMode::Run},
-                    SwitchCase{"x", "", StartMode::Run}, SwitchCase{"/c", "C", StartMode::Settings},
-                    SwitchCase{"/C", "C", StartMode::Settings},
-                    SwitchCase{"/c:1234", "C", StartMode::Settings},
-                    SwitchCase{"/p 1234", "P", StartMode::Preview, 1234},
-                    SwitchCase{"/p:1234", "P", StartMode::Preview, 1234},
-                    SwitchCase{"/P 1234", "P", StartMode::Preview, 1234},
-                    SwitchCase{"/a", "A", StartMode::None}, SwitchCase{"/1", "1", StartMode::None},
-                    SwitchCase{"  ", " ", StartMode::None},
-                    SwitchCase{"/ｓ", "ｓ", StartMode::None},  // a wide letter is no switch
-                    SwitchCase{"ｓs", "S", StartMode::Run}));  // the first character is never read
+    testing::Values(SwitchCase{"SlashS", "/s", "S", StartMode::Run},
+                    SwitchCase{"SlashCapitalS", "/S", "S", StartMode::Run},
+                    SwitchCase{"DashS", "-s", "S", StartMode::Run},
+                    SwitchCase{"Empty", "", "", StartMode::Run},
+                    SwitchCase{"OneCharacter", "x", "", StartMode::Run},
+                    SwitchCase{"SlashC", "/c", "C", StartMode::Settings},
+                    SwitchCase{"SlashCapitalC", "/C", "C", StartMode::Settings},
+                    SwitchCase{"SlashCWithWindow", "/c:1234", "C", StartMode::Settings},
+                    SwitchCase{"SlashPSpace", "/p 1234", "P", StartMode::Preview, 1234},
+                    SwitchCase{"SlashPColon", "/p:1234", "P", StartMode::Preview, 1234},
+                    SwitchCase{"SlashCapitalP", "/P 1234", "P", StartMode::Preview, 1234},
+                    SwitchCase{"SlashA", "/a", "A", StartMode::None},
+                    SwitchCase{"Digit", "/1", "1", StartMode::None},
+                    SwitchCase{"Spaces", "  ", " ", StartMode::None},
+                    // A wide letter is no switch; the first character is never read.
+                    SwitchCase{"WideS", "/ｓ", "ｓ", StartMode::None},
+                    SwitchCase{"WideFirstCharacter", "ｓs", "S", StartMode::Run}),
+    CaseName());
 
 struct HandleCase {
+  std::string name;
   std::string commandLine;
   NativeHandle handle;
 };
@@ -53,13 +63,17 @@ TEST_P(PreviewHandleTest, ReadsTheNumberFromTheFourthCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, PreviewHandleTest,
-    testing::Values(HandleCase{"/p", 0}, HandleCase{"/p ", 0}, HandleCase{"/p1234", 234},
-                    HandleCase{"/p  \t 56", 56}, HandleCase{"/p 12 34", 1234},
-                    HandleCase{"/p 1234 /x", 1234}, HandleCase{"/p 2.5", 2},
-                    HandleCase{"/p 3.5", 4}, HandleCase{"/p abc", 0}, HandleCase{"/p -5", 0},
-                    HandleCase{"/p 4294967295", 4294967295u}, HandleCase{"/p 4294967296", 0},
-                    HandleCase{"/p 1234567890123456789012345678901234567890", 0},
-                    HandleCase{"/p 1e999", 0}, HandleCase{"/pあ12", 12}));
+    testing::Values(
+        HandleCase{"NoNumber", "/p", 0}, HandleCase{"SpaceOnly", "/p ", 0},
+        HandleCase{"NoSpace", "/p1234", 234}, HandleCase{"SpacesAndTab", "/p  \t 56", 56},
+        HandleCase{"SpaceInside", "/p 12 34", 1234}, HandleCase{"MoreAfter", "/p 1234 /x", 1234},
+        HandleCase{"TwoPointFive", "/p 2.5", 2}, HandleCase{"ThreePointFive", "/p 3.5", 4},
+        HandleCase{"Letters", "/p abc", 0}, HandleCase{"Negative", "/p -5", 0},
+        HandleCase{"Largest", "/p 4294967295", 4294967295u},
+        HandleCase{"TooLarge", "/p 4294967296", 0},
+        HandleCase{"FortyDigits", "/p 1234567890123456789012345678901234567890", 0},
+        HandleCase{"Overflow", "/p 1e999", 0}, HandleCase{"WideThirdCharacter", "/pあ12", 12}),
+    CaseName());
 
 TEST(PreviewHandle, ToleratesAnyLongCommandLine) {
   EXPECT_EQ(PreviewHostHandle("/p " + std::string(100000, '9')), 0u);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "case_name.h"
 #include "platform/fakes/memory_files.h"
 
 namespace {
@@ -13,6 +14,7 @@ const std::string RootList = "C:\\ピクリム.pth";
 const std::string UserList = "C:\\Users\\user\\AppData\\Local\\Pikrim\\ピクリム.pth";
 
 struct PlaceCase {
+  std::string name;
   std::string programFolder;
   std::string listPath;
 };
@@ -24,12 +26,14 @@ TEST_P(IconListPlaceTest, TakesTheFirstThreeCharactersOfTheProgramFolder) {
   EXPECT_EQ(IconListPath(files), GetParam().listPath);
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, IconListPlaceTest,
-                         testing::Values(PlaceCase{"C:\\Program Files\\Pikrim", "C:\\ピクリム.pth"},
-                                         PlaceCase{"D:\\TOOLS\\SAVER", "D:\\ピクリム.pth"},
-                                         PlaceCase{"C:\\", "C:\\ピクリム.pth"},
-                                         PlaceCase{"\\\\server\\share\\saver", "\\\\sピクリム.pth"},
-                                         PlaceCase{"ΩΨ\\x", "ΩΨ\\ピクリム.pth"}));
+INSTANTIATE_TEST_SUITE_P(
+    Folders, IconListPlaceTest,
+    testing::Values(PlaceCase{"ProgramFiles", "C:\\Program Files\\Pikrim", "C:\\ピクリム.pth"},
+                    PlaceCase{"OtherDrive", "D:\\TOOLS\\SAVER", "D:\\ピクリム.pth"},
+                    PlaceCase{"DriveRoot", "C:\\", "C:\\ピクリム.pth"},
+                    PlaceCase{"NetworkShare", "\\\\server\\share\\saver", "\\\\sピクリム.pth"},
+                    PlaceCase{"WideCharacters", "ΩΨ\\x", "ΩΨ\\ピクリム.pth"}),
+    CaseName());
 
 TEST(IconListPlace, FallbackIsInTheLocalApplicationDataFolder) {
   MemoryFiles files;
@@ -58,6 +62,7 @@ TEST(FileExists, IsTrueOnlyForAFileThatOpens) {
 }
 
 struct CheckCase {
+  std::string name;
   std::size_t length;
   bool ready;
 };
@@ -71,10 +76,12 @@ TEST_P(CheckIconListTest, UsableWithAWholeRecordAndDeletedOtherwise) {
   EXPECT_EQ(files.IsFile(RootList), GetParam().ready);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, CheckIconListTest,
-                         testing::Values(CheckCase{0, false}, CheckCase{1, false},
-                                         CheckCase{254, false}, CheckCase{255, true},
-                                         CheckCase{600, true}, CheckCase{100000, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, CheckIconListTest,
+    testing::Values(CheckCase{"Empty", 0, false}, CheckCase{"OneByte", 1, false},
+                    CheckCase{"OneByteShort", 254, false}, CheckCase{"OneRecord", 255, true},
+                    CheckCase{"MoreThanARecord", 600, true}, CheckCase{"Large", 100000, true}),
+    CaseName());
 
 TEST(CheckIconList, NoListIsNotReadyAndDeletesNothing) {
   MemoryFiles files;

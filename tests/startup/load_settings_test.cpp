@@ -8,8 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/numeric.h"
+#include "case_name.h"
 #include "platform/fakes/memory_settings_store.h"
+#include "platform/numeric.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST(LoadSettings, RoundsWholeFieldsDownAndColoursHalfToEven) {
 }
 
 // A stored text that cannot be taken leaves its field as it was before the load.
-class RejectedTextTest : public testing::TestWithParam<std::string> {};
+class RejectedTextTest : public testing::TestWithParam<NamedText> {};
 
 Settings Earlier() {
   Settings s;
@@ -130,7 +131,7 @@ TEST_P(RejectedTextTest, LeavesTheFieldAsItWas) {
   MemorySettingsStore store;
   for (const char* key : {"icon_Size", "icon_Fast", "back_color", "icon_color", "color_rdm1",
                           "color_rdm2", "icon_kankaku", "pc_spec", "BGM", "BGM_Rept"}) {
-    Store(store, key, GetParam());
+    Store(store, key, GetParam().text);
   }
   Settings s = Earlier();
   LoadSettings(store, s);
@@ -151,7 +152,12 @@ TEST_P(RejectedTextTest, LeavesTheFieldAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NotNumbers, RejectedTextTest,
-                         testing::Values("", " ", "abc", "0x10", "1e400", "12 px"));
+                         testing::Values(NamedText{"Empty", ""}, NamedText{"Space", " "},
+                                         NamedText{"Letters", "abc"},
+                                         NamedText{"Hexadecimal", "0x10"},
+                                         NamedText{"Overflow", "1e400"},
+                                         NamedText{"Unit", "12 px"}),
+                         CaseName());
 
 TEST(LoadSettings, NotANumberAtStartUpLeavesZero) {
   MemorySettingsStore store;
@@ -163,6 +169,7 @@ TEST(LoadSettings, NotANumberAtStartUpLeavesZero) {
 }
 
 struct RangeCase {
+  std::string name;
   std::string text;
   bool fits16;
   bool fitsColor;
@@ -192,12 +199,16 @@ TEST_P(NumberRangeTest, KeepsOnlyNumbersThatFitTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, NumberRangeTest,
-    testing::Values(RangeCase{"32767", true, true}, RangeCase{"32767.9", true, true},
-                    RangeCase{"32768", false, true}, RangeCase{"-32768", true, true},
-                    RangeCase{"-32768.5", false, true}, RangeCase{"1e9", false, true},
-                    RangeCase{"-1", true, true}, RangeCase{"-0", true, true},
-                    RangeCase{"2147483647", false, true}, RangeCase{"2147483648", false, false},
-                    RangeCase{"-2147483648", false, true},
-                    RangeCase{"1234567890123456789012345678901234567890", false, false}));
+    testing::Values(
+        RangeCase{"Int16Max", "32767", true, true},
+        RangeCase{"Int16MaxWithFraction", "32767.9", true, true},
+        RangeCase{"AboveInt16", "32768", false, true}, RangeCase{"Int16Min", "-32768", true, true},
+        RangeCase{"BelowInt16", "-32768.5", false, true}, RangeCase{"Billion", "1e9", false, true},
+        RangeCase{"MinusOne", "-1", true, true}, RangeCase{"NegativeZero", "-0", true, true},
+        RangeCase{"Int32Max", "2147483647", false, true},
+        RangeCase{"AboveInt32", "2147483648", false, false},
+        RangeCase{"Int32Min", "-2147483648", false, true},
+        RangeCase{"FortyDigits", "1234567890123456789012345678901234567890", false, false}),
+    CaseName());
 
 }  // namespace

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
+#include "common/captions.h"
 #include "platform/fakes/memory_files.h"
 #include "platform/fakes/memory_settings_store.h"
 #include "platform/fakes/scripted_random.h"
 #include "platform/fakes/test_host.h"
-#include "common/captions.h"
 
 namespace {
 
@@ -161,23 +162,28 @@ TEST_F(MainTest, PreviewWithoutAHostWindowOpensNothing) {
 }
 
 class SecondStartTest : public MainTest,
-                        public testing::WithParamInterface<std::tuple<const char*, const char*>> {};
+                        public testing::WithParamInterface<std::tuple<NamedText, NamedText>> {};
 
 TEST_P(SecondStartTest, EndsAtOnceWhileAWindowOfAnotherStartIsOpen) {
   const auto [caption, commandLine] = GetParam();
-  host.AddForeignWindow(caption);
+  host.AddForeignWindow(caption.text);
   GiveList(10);
-  EXPECT_THROW(Start(commandLine), ProgramEnded);
+  EXPECT_THROW(Start(commandLine.text), ProgramEnded);
   EXPECT_TRUE(forms.calls.empty());
   EXPECT_TRUE(files.IsFile(RootList));
   EXPECT_EQ(program.Settings.CellSize, 0);
   EXPECT_TRUE(host.OpenWindows().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Captions, SecondStartTest,
-                         testing::Combine(testing::Values(DisplayCaption, ScanCaption,
-                                                          SettingsCaption),
-                                          testing::Values("/s", "", "/c", "/p 4096", "/a")));
+INSTANTIATE_TEST_SUITE_P(
+    Captions, SecondStartTest,
+    testing::Combine(testing::Values(NamedText{"Display", DisplayCaption},
+                                     NamedText{"Scan", ScanCaption},
+                                     NamedText{"Settings", SettingsCaption}),
+                     testing::Values(NamedText{"Run", "/s"}, NamedText{"NoSwitch", ""},
+                                     NamedText{"Settings", "/c"}, NamedText{"Preview", "/p 4096"},
+                                     NamedText{"Other", "/a"})),
+    CaseName());
 
 TEST_F(MainTest, OtherCaptionsDoNotBlock) {
   host.AddForeignWindow("ピクリム");

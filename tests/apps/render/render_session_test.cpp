@@ -10,22 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "apps/render/scratch_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of its own for each test's output, removed afterwards.
+// A folder of its own for each test's output.
 class RenderSession : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pikrim-render-test-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // A grid of 5 x 2 cells, so a cycle is short.
   static RenderOptions Small() {
     RenderOptions o;
@@ -47,7 +40,8 @@ class RenderSession : public ::testing::Test {
     return lines;
   }
 
-  fs::path dir_;
+  const ScratchFolder scratch_;
+  const fs::path dir_ = scratch_.Path();
   std::ostringstream out_, err_;
 };
 
