@@ -30,8 +30,6 @@
 
 #include "display/cycle_step.h"
 #include "display/display_form.h"
-#include "stage/effect_steps.h"
-#include "stage/shuffle.h"
 #include "effects/clear/balloon.h"
 #include "effects/clear/corners.h"
 #include "effects/clear/fly_out.h"
@@ -43,12 +41,14 @@
 #include "iconlist/icon_list_reader.h"
 #include "iconlist/icon_list_writer.h"
 #include "platform/clock_random.h"
-#include "platform/numeric.h"
 #include "platform/fakes/memory_files.h"
 #include "platform/fakes/memory_settings_store.h"
 #include "platform/fakes/simulated_cd.h"
 #include "platform/fakes/synthetic_icons.h"
 #include "platform/fakes/test_host.h"
+#include "platform/numeric.h"
+#include "stage/effect_steps.h"
+#include "stage/shuffle.h"
 #include "startup/load_settings.h"
 
 // Every heap allocation of the process is counted, and the live heap's peak kept.
@@ -220,7 +220,7 @@ class FrameTimer {
     const SteadyTime now = std::chrono::steady_clock::now();
     const long long allocated = heap::allocations.load();
     ++frames_;
-    const bool ours = f.picture == "Display" && rig_.form.Context().effect == effect_;
+    const bool ours = f.picture == "Display" && rig_.form.Context().Effect == effect_;
     if (ours && last_) {
       samples_.push_back(Ms(now - *last_));
       spentMs_ += samples_.back();
@@ -264,13 +264,13 @@ std::optional<FrameFigures> TimeFrames(const EffectCase& effect, ScreenSize scre
   DisplayContext& d = rig.Show();
   try {
     if (effect.fill) {
-      d.forcedFill = effect.fill;
+      d.ForcedFill = effect.fill;
       rig.host.RunUntilNoWindows();
     } else {
       rig.host.StopTimers();
       for (int round = 0; round < kMaxRounds && !timer.Enough(); ++round) {
         DrawFullGrid(d, rig.icons);
-        d.effect = effect.name;
+        d.Effect = effect.name;
         effect.clear(d);
         timer.Pause();
       }
@@ -288,7 +288,7 @@ double SetUpMs(int fill, ScreenSize screen, int iconSize) {
   Rig rig(screen.w, screen.h, iconSize);
   DisplayContext& d = rig.Show();
   rig.host.StopTimers();
-  d.forcedFill = fill;
+  d.ForcedFill = fill;
   std::vector<double> samples;
   for (int i = 0; i < 9; ++i) {
     DrawFullGrid(d, rig.icons);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "stage/display_context.h"
 #include "effects/clear/balloon.h"
 #include "effects/clear/corners.h"
 #include "effects/clear/fly_out.h"
@@ -19,6 +18,7 @@
 #include "effects/fill/ring_spiral.h"
 #include "effects/fill/spiral_sides.h"
 #include "effects/fill/zoom_drop.h"
+#include "stage/display_context.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ const std::array<Sequence, 8> kClears = {{
 }};
 
 void Play(DisplayContext& d, const Step& step) {
-  d.effect = step.name;
+  d.Effect = step.name;
   step.run(d);
 }
 

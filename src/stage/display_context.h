@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "stage/effect_states.h"
-#include "stage/shuffle.h"
+#include "common/settings.h"
 #include "platform/host.h"
 #include "platform/random.h"
 #include "platform/surface.h"
-#include "common/settings.h"
+#include "stage/effect_states.h"
+#include "stage/shuffle.h"
 
 struct DisplayContext {
   DisplayContext(Host& host, Random& random, Settings& settings, Picture& displayBox, Surface& orgn,
@@ -52,9 +52,9 @@ struct DisplayContext {
   int PlacedCount = 0;
   std::array<std::array<int, 3>, 9> EffectOrder{};  // [slot 1..8][1 fill, 2 clear]
   int EffectSlot = 8;
-  int cycleNumber = 0;  // cycles begun since the display opened, from 1
-  std::string effect;   // the fill or clear procedure drawing now, for the frame trace
-  int forcedFill = 0, forcedClear = 0;  // developer tools: play this pair every cycle
+  int CycleNumber = 0;  // cycles begun since the display opened, from 1
+  std::string Effect;   // the fill or clear procedure drawing now, for the frame trace
+  int ForcedFill = 0, ForcedClear = 0;  // developer tools: play this pair every cycle
 
   ShuffleScratch shuffle;
   EffectStates effects;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stage/display_context.h"
 #include "platform/numeric.h"
+#include "stage/display_context.h"
 
 void RestoreDisplay(DisplayContext& d) {
   BitBlt(d.Display, 0, 0, RoundHalfEven(d.ScreenW), RoundHalfEven(d.ScreenH), d.Pic_Dummy, 0, 0,
@@ -60,7 +60,9 @@ Offset MinuteOffset(double minute, double rho) {
   return {Int(std::cos(theta) * rho), Int(std::sin(theta) * rho)};
 }
 
-int BoundedPace(const DisplayContext& d) { return std::clamp<int>(d.settings.icon_Fast, 1, 10); }
+int CappedPace(const DisplayContext& d) {
+  return d.settings.icon_Fast > 10 ? 10 : d.settings.icon_Fast;
+}
 
 double StepPerFrame(double from, double to, double frames) {
   // A pace of 0 gives no frames: nothing moves, and nothing is divided by 0.
@@ -99,8 +101,7 @@ void ShowSnapshot(DisplayContext& d) {
 
 double MinuteStep(const DisplayContext& d) {
   // From pace 11 on the turn would stand still or run backwards and never end.
-  const int pace = d.settings.icon_Fast > 10 ? 10 : d.settings.icon_Fast;
-  return static_cast<float>(11 - pace) / 10.0f;
+  return static_cast<float>(11 - CappedPace(d)) / 10.0f;
 }
 
 void FillOnDisplay(DisplayContext& d, double x1, double y1, double x2, double y2) {

@@ -38,8 +38,9 @@ struct Offset {
   double x, y;
 };
 Offset MinuteOffset(double minute, double rho);
-// The pace for a loop that ends only within 1 to 10: icon_Fast clamped there.
-int BoundedPace(const DisplayContext& d);
+// icon_Fast capped at 10, for the effects whose loops end only up to pace 10;
+// lower paces, 0 and below included, pass through unchanged.
+int CappedPace(const DisplayContext& d);
 // What a flying position is lowered by per frame to go from `from` to `to` in
 // `frames` frames: (from - to) / frames; 0 when there are no frames to fly.
 double StepPerFrame(double from, double to, double frames);

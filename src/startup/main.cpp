@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "iconlist/icon_list.h"
 #include "common/captions.h"
 #include "common/command_switch.h"
+#include "iconlist/icon_list.h"
 #include "startup/load_settings.h"
 
 namespace {
@@ -49,7 +49,7 @@ void Main(Program& program, StartupForms& forms) {
     program.host.EndProgram();
   }
 
-  LoadSettings(program.store, program.Settings);
+  LoadSettings(program.store, program.settings);
   program.ListReady = CheckIconList(program.files);
   if (mode != StartMode::Run) return;
 

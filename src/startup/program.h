@@ -2,11 +2,11 @@
 // the shared values that start-up leaves behind for every window.
 #pragma once
 
+#include "common/settings.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/random.h"
 #include "platform/settings_store.h"
-#include "common/settings.h"
 
 struct Program {
   Host& host;
@@ -14,7 +14,7 @@ struct Program {
   Files& files;
   Random& random;
 
-  ::Settings Settings{};   // filled by LoadSettings
+  Settings settings{};     // filled by LoadSettings
   bool ListReady = false;  // a usable icon list exists
   int PreviewWidth = 0;    // size of the preview's host window
   int PreviewHeight = 0;

@@ -18,17 +18,19 @@ struct FillScreen {
 };
 inline constexpr FillScreen kFillScreens[] = {{266, 152}, {152, 266}, {266, 38}, {38, 190}};
 
-// A display in a blue background whose Display starts green (the fill's
-// set-up must replace it), fed one distinct synthetic icon per cell.
+// A display in a blue background (or the one given) whose Display starts
+// green (the fill's set-up must replace it), fed one distinct synthetic icon
+// per cell. A fill that ORs its icons into their cells shows them as drawn
+// only on a black background.
 class FillCycle {
  public:
   static constexpr const char* kFile = "C:\\cycle.dll";
-  static constexpr ColorRef kBackground = 0x0000FF;
+  static constexpr ColorRef kBlue = 0x0000FF;
 
-  FillCycle(FillScreen s, int pace)
+  FillCycle(FillScreen s, int pace, ColorRef background = kBlue)
       : f(s.w, s.h), screen(std::to_string(s.w) + "x" + std::to_string(s.h)) {
     f.settings.icon_Fast = static_cast<std::int16_t>(pace);
-    f.settings.back_color = kBackground;
+    f.settings.back_color = background;
     d = &f.Load();
     d->Display.FillRect(0, 0, d->Display.Width(), d->Display.Height(), 0x00FF00);
     f.icons.AddFile(kFile, d->CellCount);
@@ -45,7 +47,7 @@ class FillCycle {
   }
 
   // Expects icon j inside cell cellOf(j) on Display and Pic_Dummy, and the
-  // background in the margin.
+  // background in the margin of both.
   void ExpectEveryCellHolds(const std::function<int(int j)>& cellOf) const {
     ASSERT_EQ(d->PlacedCount, d->CellCount) << screen;
     for (int j = 1; j <= d->CellCount; ++j) {
@@ -55,7 +57,9 @@ class FillCycle {
       EXPECT_EQ(d->Display.At(x, y), icon) << screen << " icon " << j;
       EXPECT_EQ(d->Pic_Dummy.At(x, y), icon) << screen << " icon " << j;
     }
-    EXPECT_EQ(d->Display.At(1, 1), PixelFromColorRef(kBackground)) << screen << " margin";
+    const Pixel background = PixelFromColorRef(f.settings.back_color);
+    EXPECT_EQ(d->Display.At(1, 1), background) << screen << " margin";
+    EXPECT_EQ(d->Pic_Dummy.At(1, 1), background) << screen << " margin";
   }
 
   // Icon j in the j-th cell of the shuffled order.

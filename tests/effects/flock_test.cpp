@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display/display_fixture.h"
+#include "effects/fill_cycle.h"
 #include "platform/numeric.h"
 
 namespace {
@@ -219,27 +220,9 @@ TEST(Flock, PaceOutsideTheRangeStillEnds) {
 }
 
 TEST(Flock, EveryCellHoldsTheIconFedForItOverAFreshBackground) {
-  const struct { int cols, rows; } grids[] = {{6, 4}, {3, 5}, {5, 1}, {1, 4}};
-  for (const auto& grid : grids) {
-    FlockGrid g(grid.cols, grid.rows, 1);
-    g.f.settings.back_color = 0x00FF00;
-    DisplayContext& d = g.f.Load();
-    d.Display.FillRect(0, 0, d.Display.Width(), d.Display.Height(), 0x123456);
-    g.f.icons.AddFile("C:\\f.dll", d.CellCount);
-    d.EffectStart = true;
-    for (int j = 0; j < d.CellCount; ++j) {
-      d.Pic_Orgn.Clear();
-      g.f.icons.DrawIcon("C:\\f.dll", j, d.Pic_Orgn);
-      FillFlock(d);
-    }
-    for (int j = 1; j <= d.CellCount; ++j) {
-      const int cell = d.CellOrder[j];
-      const int x = static_cast<int>(d.CellX[cell]) + 16, y = static_cast<int>(d.CellY[cell]) + 10;
-      EXPECT_EQ(d.Display.At(x, y), SyntheticIcons::IconColor("C:\\f.dll", j - 1))
-          << grid.cols << " x " << grid.rows << " icon " << j;
-      EXPECT_EQ(d.Pic_Dummy.At(x, y), SyntheticIcons::IconColor("C:\\f.dll", j - 1));
-    }
-    EXPECT_EQ(d.Display.At(1, 1), PixelFromColorRef(0x00FF00));
-    EXPECT_EQ(d.Pic_Dummy.At(1, 1), PixelFromColorRef(0x00FF00));
+  for (const FillScreen s : kFillScreens) {
+    FillCycle cycle(s, 1);
+    cycle.Run(FillFlock);
+    cycle.ExpectEveryCellHolds([&](int j) { return cycle.ShuffledCell(j); });
   }
 }

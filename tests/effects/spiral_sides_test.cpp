@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/display_fixture.h"
+#include "effects/fill_cycle.h"
 #include "platform/numeric.h"
 
 namespace {
@@ -258,30 +259,18 @@ TEST(SpiralSides, TwoLegFlightMovesAlongTheSideThenOntoItAndStraightFlightMovesB
 }
 
 TEST(SpiralSides, EveryCellHoldsTheIconFedForItOverAFreshBackground) {
+  // Grids of every shape, a square among them: the order of the rings follows the shape.
   const struct { int cols, rows; } grids[] = {{5, 3}, {3, 5}, {4, 4}, {1, 4}, {4, 1}};
   for (const auto& grid : grids) {
-    SpiralGrid g(grid.cols, grid.rows, 32, 3, 1);
-    g.f.settings.back_color = 0x00FF00;
-    DisplayContext& d = g.f.Load();
-    d.Display.FillRect(0, 0, d.Display.Width(), d.Display.Height(), 0x123456);
-    g.f.icons.AddFile("C:\\s.dll", d.CellCount);
-    d.EffectStart = true;
-    for (int j = 0; j < d.CellCount; ++j) {
-      d.Pic_Orgn.Clear();
-      g.f.icons.DrawIcon("C:\\s.dll", j, d.Pic_Orgn);
-      FillSpiralSides(d);
-    }
-    int j = 0;
+    FillCycle cycle({38 * grid.cols, 38 * grid.rows}, 1);
+    cycle.Run(FillSpiralSides);
+    // Icon j lands in the j-th cell of the rings' sides, in their order.
+    std::vector<int> cellOf = {0};
     for (const Side& side : RingSides(grid.cols, grid.rows)) {
       for (const Cell& cell : side.cells) {
-        const int x = 38 * (cell.col - 1) + 3 + 16, y = 38 * cell.row + 3 + 10;
-        EXPECT_EQ(d.Display.At(x, y), SyntheticIcons::IconColor("C:\\s.dll", j))
-            << grid.cols << " x " << grid.rows << " icon " << j;
-        EXPECT_EQ(d.Pic_Dummy.At(x, y), SyntheticIcons::IconColor("C:\\s.dll", j));
-        ++j;
+        cellOf.push_back((cell.col - 1) * grid.rows + cell.row + 1);
       }
     }
-    EXPECT_EQ(d.Display.At(1, 1), PixelFromColorRef(0x00FF00));
-    EXPECT_EQ(d.Pic_Dummy.At(1, 1), PixelFromColorRef(0x00FF00));
+    cycle.ExpectEveryCellHolds([&](int j) { return cellOf[j]; });
   }
 }

@@ -6,6 +6,7 @@
 
 #include "display/display_fixture.h"
 #include "display/effect_table.h"
+#include "effects/fill_cycle.h"
 
 namespace {
 
@@ -50,27 +51,10 @@ TEST(ZoomDrop, StartSizeIsTheFirstPowerOfTheFactorAtLeastSixTimes) {
 }
 
 TEST(ZoomDrop, EveryIconLandsInItsShuffledCell) {
-  DisplayFixture f(228, 152);  // 6 x 4 cells
-  f.settings.Pc_Spec = 0;
-  DisplayContext& d = f.Load();
-  d.EffectStart = true;
-  std::vector<Pixel> colorOfIcon(d.CellCount + 1);
-  for (int j = 1; j <= d.CellCount; ++j) {
-    d.Pic_Orgn.Clear();
-    f.icons.AddFile("C:\\x.dll", d.CellCount);
-    f.icons.DrawIcon("C:\\x.dll", j - 1, d.Pic_Orgn);
-    colorOfIcon[j] = SyntheticIcons::IconColor("C:\\x.dll", j - 1);
-    FillZoomDrop(d);
-  }
-  EXPECT_EQ(d.PlacedCount, d.CellCount);
-  for (int j = 1; j <= d.CellCount; ++j) {
-    const int c = d.CellOrder[j];
-    // The middle of the icon square shows the icon's colour, in Display and in Pic_Dummy.
-    EXPECT_EQ(d.Display.At(static_cast<int>(d.CellX[c]) + 16, static_cast<int>(d.CellY[c]) + 10),
-              colorOfIcon[j])
-        << "icon " << j;
-    EXPECT_EQ(d.Pic_Dummy.At(static_cast<int>(d.CellX[c]) + 16, static_cast<int>(d.CellY[c]) + 10),
-              colorOfIcon[j]);
+  for (const FillScreen s : kFillScreens) {
+    FillCycle cycle(s, 4, 0x000000);  // the icons settle ORed over the picture
+    cycle.Run(FillZoomDrop);
+    cycle.ExpectEveryCellHolds([&](int j) { return cycle.ShuffledCell(j); });
   }
 }
 

@@ -70,12 +70,12 @@ TEST_F(MainTest, RunWithAUsableListOpensTheDisplay) {
     SCOPED_TRACE('"' + commandLine + '"');
     forms.calls.clear();
     forms.display.reset();  // else it blocks the next start
-    program.Settings = {};
+    program.settings = {};
     GiveList(255);
     Start(commandLine);
     EXPECT_EQ(forms.calls, Calls{"display"});
     EXPECT_TRUE(program.ListReady);
-    EXPECT_EQ(program.Settings.CellSize, 38);
+    EXPECT_EQ(program.settings.CellSize, 38);
   }
   EXPECT_EQ(store.WriteCount(), 0);
 }
@@ -112,7 +112,7 @@ TEST_F(MainTest, OtherSwitchLoadsSettingsChecksTheListAndOpensNothing) {
   Start("/a");
   EXPECT_TRUE(forms.calls.empty());
   EXPECT_FALSE(files.IsFile(RootList));
-  EXPECT_EQ(program.Settings.Pc_Spec, 40);
+  EXPECT_EQ(program.settings.Pc_Spec, 40);
 
   GiveList(255);
   Start("/a");
@@ -130,7 +130,7 @@ TEST_F(MainTest, SettingsSwitchShowsTheDialogThenEnds) {
     EXPECT_THROW(Start(commandLine), ProgramEnded);
     EXPECT_EQ(forms.calls, Calls{"settings"});
     EXPECT_TRUE(files.IsFile(RootList));      // the list is not checked
-    EXPECT_EQ(program.Settings.CellSize, 0);  // nor the settings loaded
+    EXPECT_EQ(program.settings.CellSize, 0);  // nor the settings loaded
   }
 }
 
@@ -147,7 +147,7 @@ TEST_F(MainTest, PreviewBecomesAChildOfTheHostWindow) {
     EXPECT_EQ(program.PreviewWidth, 152);
     EXPECT_EQ(program.PreviewHeight, 112);
     EXPECT_TRUE(files.IsFile(RootList));
-    EXPECT_EQ(program.Settings.CellSize, 0);
+    EXPECT_EQ(program.settings.CellSize, 0);
   }
 }
 
@@ -171,7 +171,7 @@ TEST_P(SecondStartTest, EndsAtOnceWhileAWindowOfAnotherStartIsOpen) {
   EXPECT_THROW(Start(commandLine.text), ProgramEnded);
   EXPECT_TRUE(forms.calls.empty());
   EXPECT_TRUE(files.IsFile(RootList));
-  EXPECT_EQ(program.Settings.CellSize, 0);
+  EXPECT_EQ(program.settings.CellSize, 0);
   EXPECT_TRUE(host.OpenWindows().empty());
 }
 

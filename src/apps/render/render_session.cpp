@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "display/display_form.h"
 #include "apps/render/icon_library.h"
+#include "apps/render/png_writer.h"
+#include "apps/render/trace_line.h"
+#include "display/display_form.h"
 #include "iconlist/icon_list_reader.h"
 #include "platform/clock_random.h"
 #include "platform/fakes/memory_files.h"
 #include "platform/fakes/memory_settings_store.h"
-#include "apps/render/png_writer.h"
 #include "platform/fakes/simulated_cd.h"
 #include "platform/fakes/synthetic_icons.h"
 #include "platform/fakes/test_host.h"
 #include "startup/load_settings.h"
-#include "apps/render/trace_line.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ class RenderSession {
            << o_.screenWidth << "x" << o_.screenHeight << " screen\n";
       return 1;
     }
-    d.forcedFill = o_.fill;
-    d.forcedClear = o_.clear;
+    d.ForcedFill = o_.fill;
+    d.ForcedClear = o_.clear;
     try {
       host_.RunUntilNoWindows();
     } catch (const ProgramEnded&) {
@@ -141,17 +141,17 @@ class RenderSession {
   void OnFrame(const Frame& frame, const Surface& image) {
     if (stopping_ || frame.picture != "Display") return;
     const DisplayContext& d = form_.Context();
-    if (d.cycleNumber != cycle_.cycle) {
+    if (d.CycleNumber != cycle_.cycle) {
       if (cycle_.frames > 0) PrintSummary(false);
       // Under --cycles the run ends at the first frame of the cycle after the last.
-      if (o_.frames == 0 && d.cycleNumber > o_.cycles) return Stop();
+      if (o_.frames == 0 && d.CycleNumber > o_.cycles) return Stop();
       BeginSummary(d);
     }
     ++frameNumber_;
     ++cycle_.frames;
-    cycle_.Saw(d.effect);
+    cycle_.Saw(d.Effect);
     if (trace_.is_open())
-      trace_ << TraceLine(frameNumber_, d.cycleNumber, d.effect, frame.ops) << '\n';
+      trace_ << TraceLine(frameNumber_, d.CycleNumber, d.Effect, frame.ops) << '\n';
     if (!o_.outDir.empty() && (frameNumber_ - 1) % o_.pngEvery == 0) WriteFrame(image);
     if (frameNumber_ == o_.frames) Stop();
   }
@@ -166,9 +166,9 @@ class RenderSession {
 
   void BeginSummary(const DisplayContext& d) {
     cycle_ = CycleSummary{};
-    cycle_.cycle = d.cycleNumber;
-    cycle_.fill = d.forcedFill ? d.forcedFill : d.EffectOrder[d.EffectSlot][1];
-    cycle_.clear = d.forcedClear ? d.forcedClear : d.EffectOrder[d.EffectSlot][2];
+    cycle_.cycle = d.CycleNumber;
+    cycle_.fill = d.ForcedFill ? d.ForcedFill : d.EffectOrder[d.EffectSlot][1];
+    cycle_.clear = d.ForcedClear ? d.ForcedClear : d.EffectOrder[d.EffectSlot][2];
   }
 
   void PrintSummary(bool stopped) {

@@ -24,7 +24,7 @@ class Win32StartupForms final : public StartupForms {
  public:
   void ShowDisplay(Program& program) override {
     display_ =
-        std::make_unique<DisplayForm>(program.host, program.random, program.Settings, icons_, mci_,
+        std::make_unique<DisplayForm>(program.host, program.random, program.settings, icons_, mci_,
                                       [&files = program.files] { return OpenIconList(files); });
     display_->Show();
   }
@@ -33,7 +33,7 @@ class Win32StartupForms final : public StartupForms {
     scan.ShowModal();
   }
   void ShowSettingsModal(Program& program) override {
-    SettingsDialog dialog(program.host, kit_, program.store, program.Settings,
+    SettingsDialog dialog(program.host, kit_, program.store, program.settings,
                           [this, &program] { ShowScanModal(program); });
     dialog.ShowModal();
   }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/random.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
 #include "stage/shuffle.h"
-#include "platform/random.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void ClearGroup(DisplayContext& d, Group group) {
 
 void ClearBalloon(DisplayContext& d) {
   // From pace 11 on the factor would not grow and the icons never reach six times their size.
-  d.SpeedWork = d.settings.icon_Fast > 10 ? 10 : d.settings.icon_Fast;
+  d.SpeedWork = CappedPace(d);
   ShuffleCells(d, d.CellCount);
   for (int i = 1; i <= d.CellCount; i += kGroupSize) {
     ClearGroup(d, {i, std::min(i + kGroupSize - 1, d.CellCount)});

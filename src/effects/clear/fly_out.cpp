@@ -1,10 +1,8 @@
 #include "effects/clear/fly_out.h"
 
-#include <algorithm>
-
+#include "platform/random.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
-#include "platform/random.h"
 
 namespace {
 
@@ -51,8 +49,7 @@ void ClearFlyOut(DisplayContext& d, int mode) {
   const bool diagonal = mode == 3;
   const Direction* directions = diagonal ? kDiagonal : kStraight;
   // From pace 11 on the speed would be 0 or backwards and no icon would ever leave.
-  const int pace = std::min<int>(d.settings.icon_Fast, 10);
-  d.SpeedWork = (110 - 10 * pace) / 2.0;
+  d.SpeedWork = (110 - 10 * CappedPace(d)) / 2.0;
   for (int i = 1; i <= d.CellCount; ++i) {
     d.PosX[i] = d.CellX[i];
     d.PosY[i] = d.CellY[i];

@@ -1,8 +1,8 @@
 #include "effects/clear/fold.h"
 
+#include "platform/numeric.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
-#include "platform/numeric.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ void BlankLinesTo(DisplayContext& d, int mode, int L) {
 
 void ClearFold(DisplayContext& d, int mode) {
   // From pace 12 on the step would be negative and a line would never finish.
-  const int pace = d.settings.icon_Fast > 10 ? 10 : d.settings.icon_Fast;
-  d.SpeedWork = IntDiv(10 - pace, 2);
+  d.SpeedWork = IntDiv(10 - CappedPace(d), 2);
   if (d.SpeedWork == 0) d.SpeedWork = 1;
   const int step = RoundHalfEven(d.SpeedWork);
   const int n = IntDiv(d.settings.icon_Size, 12);

@@ -1,10 +1,10 @@
 #include "effects/fill/column_spin.h"
 
+#include "platform/numeric.h"
+#include "platform/random.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
 #include "stage/shuffle.h"
-#include "platform/numeric.h"
-#include "platform/random.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ void SetUp(DisplayContext& d) {
   d.EffectStart = false;
   d.SpeedWork = d.settings.icon_Fast * 10.0;
   // From pace 11 on the turn would stand still or run backwards and never end.
-  const int pace = d.settings.icon_Fast > 10 ? 10 : d.settings.icon_Fast;
-  d.SpeedWork2 = static_cast<float>(11 - pace) / 5.0f;
+  d.SpeedWork2 = static_cast<float>(11 - CappedPace(d)) / 5.0f;
   ClearAndCommit(d);
   ShuffleCells(d, d.ColCount * d.RowCount);
   d.PlacedCount = 0;

@@ -1,9 +1,9 @@
 #include "effects/fill/zoom_drop.h"
 
+#include "platform/numeric.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
 #include "stage/shuffle.h"
-#include "platform/numeric.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ void SetUp(DisplayContext& d) {
   const double iconSize = d.settings.icon_Size;
   d.EffectStart = false;
   // From pace 11 on the factor would not grow, and the start size never be reached.
-  d.SpeedWork = d.settings.icon_Fast > 10 ? 10 : d.settings.icon_Fast;
+  d.SpeedWork = CappedPace(d);
   ClearAndCommit(d);
   ShuffleCells(d, d.ColCount * d.RowCount);
   d.PlacedCount = 0;
