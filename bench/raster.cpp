@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/raster/frame_shapes.h"
 #include "platform/surface.h"
 
 namespace {

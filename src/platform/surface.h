@@ -1,12 +1,12 @@
 // A drawing surface: a top-down 32-bit pixel image (0x00RRGGBB per pixel, the
 // layout of a 32-bit DIB) with a background colour and a stretch mode. Every
-// picture box of the program is one; the blits below are the only way pixels
-// move between them, on every platform.
+// picture box of the program is one; the blits below (and the frame shapes
+// drawn as they would draw) are the only way pixels move between them, on
+// every platform.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "platform/written_area.h"
@@ -21,6 +21,8 @@ constexpr ColorRef ColorRefFromPixel(Pixel p) { return PixelFromColorRef(p); }
 
 enum class Rop { SRCCOPY, SRCPAINT };
 enum class StretchMode { BLACKONWHITE, COLORONCOLOR };
+// Which of the two blits drew: Copy is BitBlt, Stretch is StretchBlt.
+enum class BlitKind { Copy, Stretch };
 
 // Where a surface's pixels live. The default is plain memory; on Windows a DIB
 // section, so system drawing calls can draw into the same pixels.
@@ -39,7 +41,7 @@ class Surface;
 class DrawObserver {
  public:
   virtual ~DrawObserver() = default;
-  virtual void OnBlit(const char* op, const Surface& src, int sx, int sy, int sw, int sh, int dx,
+  virtual void OnBlit(BlitKind kind, const Surface& src, int sx, int sy, int sw, int sh, int dx,
                       int dy, int dw, int dh, Rop rop) = 0;
   virtual void OnFill(int x1, int y1, int x2, int y2, ColorRef color) = 0;
 };
@@ -133,51 +135,3 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
 // extent draws nothing; equal extents are a BitBlt.
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy,
                 int sw, int sh, Rop rop);
-
-// One family of a lines-apart frame: lines 0 .. count - 1 of the source (rows
-// or columns), each `length` pixels from the image's edge, copied at
-// unchanged size with even lines moved along their length by evenShift and
-// odd ones by oddShift.
-struct LineFamily {
-  int count = 0, length = 0;
-  int evenShift = 0, oddShift = 0;
-};
-
-// A frame of pixel lines drawn apart from src: dst's rectangle (x1, y1)-(x2,
-// y2) filled with `color` as FillRect fills it, then, for each pair p = 0, 1,
-// ...: rows 2p and 2p + 1, columns 2p and 2p + 1, each a one-pixel strip
-// StretchBlt at unchanged size with SRCCOPY. A column is thus drawn over a row
-// where x / 2 >= y / 2.
-struct LinesApart {
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  ColorRef color = 0;
-  LineFamily rows, columns;
-};
-
-// Gives the pixels, and reports to dst's observer the fill and the strips,
-// of the calls a LinesApart describes made one by one; draws them in one pass
-// over dst, row by row, with contiguous reads and writes.
-void DrawLinesApart(Surface& dst, const Surface& src, const LinesApart& frame);
-
-// One icon square of a batch: from src (sx, sy) to dst (dx, dy).
-struct SquareCopy {
-  int sx = 0, sy = 0, dx = 0, dy = 0;
-};
-
-// A frame of icon squares: dst's rectangle (x1, y1)-(x2, y2) filled with
-// `color` as FillRect fills it, then every square in order, later over
-// earlier, a w x h BitBlt from src with `rop`, reported as `op` ("BitBlt", or
-// "StretchBlt" for the same copy made as a stretch at unchanged size).
-struct IconSquares {
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  ColorRef color = 0;
-  int w = 0, h = 0;
-  Rop rop = Rop::SRCCOPY;
-  const char* op = "BitBlt";
-  std::span<const SquareCopy> squares;
-};
-
-// Gives the pixels, and reports to dst's observer the fill and the copies, of
-// the calls an IconSquares describes made one by one; draws them band by band
-// of dst's rows, so each part of dst is written while it stays in cache.
-void DrawIconSquares(Surface& dst, const Surface& src, const IconSquares& frame);

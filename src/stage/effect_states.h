@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/raster/frame_shapes.h"
 
 // Fill effect 1, spiral sides.
 struct SpiralSidesState {

@@ -76,7 +76,7 @@ void MoveCells(DisplayContext& d, double signX, double signY) {
   }
 }
 
-void DrawSnapshotFrame(DisplayContext& d, Rop rop, const char* op) {
+void DrawSnapshotFrame(DisplayContext& d, Rop rop, BlitKind blit) {
   std::vector<SquareCopy>& squares = d.effects.snapshotSquares;
   squares.resize(d.CellCount);
   for (int i = 1; i <= d.CellCount; ++i) {
@@ -89,7 +89,7 @@ void DrawSnapshotFrame(DisplayContext& d, Rop rop, const char* op) {
   frame.color = d.settings.back_color;
   frame.w = frame.h = RoundHalfEven(d.settings.icon_Size);
   frame.rop = rop;
-  frame.op = op;
+  frame.blit = blit;
   frame.squares = squares;
   DrawIconSquares(d.Display, d.Pic_Copy, frame);
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/raster/frame_shapes.h"
 #include "platform/surface.h"
 
 struct DisplayContext;
@@ -49,9 +50,9 @@ void MoveCells(DisplayContext& d, double signX, double signY);
 // A frame of the snapshot's icons: fills Display with the screen background,
 // then copies every cell's icon square from Pic_Copy onto Display at the
 // cell's PosX, PosY, in cell order (later cells over earlier ones), each copy
-// made (and reported) as a BitBlt or, with op "StretchBlt", as a stretch at
+// made (and reported) as a blit of kind `blit`, a Stretch being one at
 // unchanged size; drawn in one pass.
-void DrawSnapshotFrame(DisplayContext& d, Rop rop, const char* op = "BitBlt");
+void DrawSnapshotFrame(DisplayContext& d, Rop rop, BlitKind blit = BlitKind::Copy);
 // Copies the whole snapshot Pic_Copy over Display.
 void ShowSnapshot(DisplayContext& d);
 // The turn per frame, in clock minutes, of the pace: (11 - icon_Fast) / 10 in

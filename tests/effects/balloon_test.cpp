@@ -19,14 +19,14 @@ constexpr float kSideways = 0.2f, kUpwards = 0.7f;
 std::vector<DrawOp> IconBlits(const Frame& frame) {
   std::vector<DrawOp> blits;
   for (const DrawOp& op : frame.ops) {
-    if (op.op == "StretchBlt" && op.src == "Pic_Copy") blits.push_back(op);
+    if (op.blit == BlitKind::Stretch && op.src == "Pic_Copy") blits.push_back(op);
   }
   return blits;
 }
 
 int FillsOf(const Frame& frame) {
   int fills = 0;
-  for (const DrawOp& op : frame.ops) fills += op.op == "FillRect";
+  for (const DrawOp& op : frame.ops) fills += !op.blit;
   return fills;
 }
 

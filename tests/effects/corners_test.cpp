@@ -52,7 +52,7 @@ TEST(Corners, TheTopLeftIconGoingToCornerOneMovesOnlyByTheMargin) {
   for (const Frame& frame : frames) {
     const DrawOp* op = OpOfCell(frame, d, 1);
     ASSERT_NE(op, nullptr);
-    EXPECT_EQ(op->op, "StretchBlt");
+    EXPECT_EQ(op->blit, BlitKind::Stretch);
     EXPECT_EQ(op->rop, Rop::SRCPAINT);
     EXPECT_TRUE(op->dx <= lastX && op->dx >= 0 && op->dy <= lastY && op->dy >= 0);
     lastX = op->dx;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "display/effect_table.h"
@@ -18,7 +19,7 @@ constexpr ColorRef kBack = 0x00203040;
 std::vector<DrawOp> StripsOf(const Frame& frame, int cell, int c, int r) {
   std::vector<DrawOp> strips;
   for (const DrawOp& op : frame.ops) {
-    if (op.op == "StretchBlt" && op.sy == r * cell && op.sx >= c * cell &&
+    if (op.blit == BlitKind::Stretch && op.sy == r * cell && op.sx >= c * cell &&
         op.sx < c * cell + cell) {
       strips.push_back(op);
     }
@@ -57,7 +58,7 @@ TEST(Fold, StripsOfLeftAndRightFoldingRowsAtPaceFive) {
   ClearFold(d, 1);
   const auto& frames = f.host.Frames().Frames();
   // The set-up puts the whole snapshot on the screen.
-  EXPECT_EQ(frames.at(0).ops.front().op, "BitBlt");
+  EXPECT_EQ(frames.at(0).ops.front().blit, BlitKind::Copy);
   EXPECT_EQ(frames.at(0).ops.front().src, "Pic_Copy");
   EXPECT_EQ(frames.at(0).ops.front().dh, kH);
   // Row 0 folds in frames 0..5 (f = 2, 4, ..., 12) and shows blank in frame 6;
@@ -75,7 +76,7 @@ TEST(Fold, StripsOfLeftAndRightFoldingRowsAtPaceFive) {
     const Frame& frame = frames.at(t.frame);
     // Each frame first blanks the finished rows and the current one.
     const DrawOp& fill = frame.ops.at(t.frame == 0 ? 1 : 0);
-    EXPECT_EQ(fill.op, "FillRect");
+    EXPECT_EQ(fill.blit, std::nullopt);
     EXPECT_EQ(fill.dw, kW);
     EXPECT_EQ(fill.dh, (t.row + 1) * 38);
     for (int c = 0; c < d.ColCount; ++c) {
@@ -83,7 +84,7 @@ TEST(Fold, StripsOfLeftAndRightFoldingRowsAtPaceFive) {
       ASSERT_EQ(strips.size(), 3u) << "frame " << t.frame << " column " << c;
       for (int s = 0; s < 3; ++s) {
         const DrawOp& op = strips[s];
-        EXPECT_EQ(op.op, "StretchBlt");
+        EXPECT_EQ(op.blit, BlitKind::Stretch);
         EXPECT_EQ(op.rop, Rop::SRCCOPY);
         EXPECT_EQ(op.sx, c * 38 + 12 * s);
         EXPECT_EQ(op.sw, 12);
@@ -141,7 +142,7 @@ TEST(Fold, ModeTwoAlternatesByRowWithinEachColumn) {
     int strips = 0;
     for (const Frame& frame : f.host.Frames().Frames()) {
       for (const DrawOp& op : frame.ops) {
-        if (op.op != "StretchBlt") continue;
+        if (op.blit != BlitKind::Stretch) continue;
         ++strips;
         const int r = op.sy / 38;
         EXPECT_TRUE(r % 2 == 0 ? FoldsLeft(op) : FoldsRight(op)) << op.sx << "," << op.sy;

@@ -68,7 +68,7 @@ TEST(RingDance, EachFigureWalksItsLegsAndEndsOnTheSnapshot) {
     }
     // The closing frame copies the whole snapshot back.
     ASSERT_EQ(frames.back().ops.size(), 1u);
-    EXPECT_EQ(frames.back().ops[0].op, "BitBlt");
+    EXPECT_EQ(frames.back().ops[0].blit, BlitKind::Copy);
     EXPECT_EQ(frames.back().ops[0].dw, kW);
     EXPECT_TRUE(ShowsSnapshot(d)) << "figure " << c.figure;
     EXPECT_NEAR(d.PosX[1], d.CellX[1], 1e-9);

@@ -232,7 +232,7 @@ TEST(SpiralSides, TwoLegFlightMovesAlongTheSideThenOntoItAndStraightFlightMovesB
     const int legs = straight ? 1 : 2;
     ASSERT_EQ(static_cast<int>(frames.size()), 10 * legs + 1);
     // The first frame also shows the set-up's fill of the screen.
-    ASSERT_EQ(frames[0].front().op, "FillRect");
+    ASSERT_EQ(frames[0].front().blit, std::nullopt);
     frames[0].erase(frames[0].begin());
     for (int n = 1; n <= 10 * legs + 1; ++n) {
       const std::vector<DrawOp>& ops = frames[n - 1];

@@ -7,12 +7,12 @@
 #include <map>
 #include <string>
 
+#include "common/captions.h"
 #include "iconlist/backdrop.h"
 #include "iconlist/list_record.h"
 #include "platform/fakes/memory_files.h"
 #include "platform/fakes/test_host.h"
 #include "platform/utf8_chars.h"
-#include "common/captions.h"
 
 namespace {
 
@@ -276,7 +276,7 @@ TEST(TileBackdrop, DrawsPastTheEdgeOnceInEachDirection) {
   box->Refresh();
   std::vector<std::pair<int, int>> at;
   for (const DrawOp& op : host.Frames().Frames().back().ops) {
-    EXPECT_EQ(op.op, "BitBlt");
+    EXPECT_EQ(op.blit, BlitKind::Copy);
     EXPECT_EQ(op.src, "Pic_Mbl");
     EXPECT_EQ(op.dw, 100);
     at.emplace_back(op.dx, op.dy);

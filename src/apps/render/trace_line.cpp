@@ -11,10 +11,16 @@ void AppendField(std::string& out, const char* name, long long value) {
   out += std::to_string(value);
 }
 
+// The name of the GDI call an operation stands for.
+const char* CallName(const DrawOp& op) {
+  if (!op.blit) return "FillRect";
+  return *op.blit == BlitKind::Stretch ? "StretchBlt" : "BitBlt";
+}
+
 void AppendOp(std::string& out, const DrawOp& op) {
   out += "{\"op\":";
-  out += JsonString(op.op);
-  if (op.op == "FillRect") {
+  out += JsonString(CallName(op));
+  if (!op.blit) {
     AppendField(out, "color", op.color);
     AppendField(out, "x1", op.dx);
     AppendField(out, "y1", op.dy);

@@ -1,8 +1,8 @@
 #include "effects/clear/corners.h"
 
+#include "platform/random.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
-#include "platform/random.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void ClearToCorners(DisplayContext& d) {
   }
   for (int f = 1; f <= S; ++f) {
     MoveCells(d, 1, 1);
-    DrawSnapshotFrame(d, Rop::SRCPAINT, "StretchBlt");
+    DrawSnapshotFrame(d, Rop::SRCPAINT, BlitKind::Stretch);
     EndFrame(d);
   }
   FillDisplay(d);

@@ -1,9 +1,10 @@
 #include "effects/clear/interlace.h"
 
-#include "stage/display_context.h"
-#include "stage/effect_steps.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
+#include "platform/raster/frame_shapes.h"
+#include "stage/display_context.h"
+#include "stage/effect_steps.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "effects/clear/weave.h"
 
+#include "platform/numeric.h"
+#include "platform/raster/frame_shapes.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
-#include "platform/numeric.h"
 
 void ClearWeave(DisplayContext& d) {
   // A step of 0 or less would never carry the picture off the screen.

@@ -28,14 +28,13 @@ void FrameLog::Record(const std::string& picture, const Surface& image, std::vec
   if (keepFrames) frames_.push_back(std::move(f));
 }
 
-void OpRecorder::OnBlit(const char* op, const Surface& src, int sx, int sy, int sw, int sh, int dx,
+void OpRecorder::OnBlit(BlitKind kind, const Surface& src, int sx, int sy, int sw, int sh, int dx,
                         int dy, int dw, int dh, Rop rop) {
-  ops_.push_back(DrawOp{op, src.Name(), sx, sy, sw, sh, dx, dy, dw, dh, rop, 0});
+  ops_.push_back(DrawOp{kind, src.Name(), sx, sy, sw, sh, dx, dy, dw, dh, rop, 0});
 }
 
 void OpRecorder::OnFill(int x1, int y1, int x2, int y2, ColorRef color) {
   DrawOp d;
-  d.op = "FillRect";
   d.dx = x1;
   d.dy = y1;
   d.dw = x2 - x1;

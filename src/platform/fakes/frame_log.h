@@ -5,14 +5,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/surface.h"
 
 struct DrawOp {
-  std::string op;   // "BitBlt", "StretchBlt" or "FillRect"
-  std::string src;  // source surface's name; empty for fills
+  std::optional<BlitKind> blit;  // the blit drawn; empty for a fill
+  std::string src;               // source surface's name; empty for fills
   int sx = 0, sy = 0, sw = 0, sh = 0, dx = 0, dy = 0, dw = 0, dh = 0;
   Rop rop = Rop::SRCCOPY;
   ColorRef color = 0;  // fills only
@@ -48,7 +49,7 @@ class FrameLog {
 // Collects the drawing operations on one surface, for the frame log.
 class OpRecorder : public DrawObserver {
  public:
-  void OnBlit(const char* op, const Surface& src, int sx, int sy, int sw, int sh, int dx, int dy,
+  void OnBlit(BlitKind kind, const Surface& src, int sx, int sy, int sw, int sh, int dx, int dy,
               int dw, int dh, Rop rop) override;
   void OnFill(int x1, int y1, int x2, int y2, ColorRef color) override;
   std::vector<DrawOp> Take();

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/raster/blit_axis.h"
+#include "platform/raster/frame_shapes.h"
 #include "platform/raster/pixel_rows.h"
-#include "platform/surface.h"
 
 namespace {
 
@@ -55,14 +55,11 @@ void ForEachCall(const IconSquares& f, Fill fill, Copy copy) {
   for (const SquareCopy& s : f.squares) copy(s);
 }
 
-bool IsStretch(const IconSquares& f) { return std::strcmp(f.op, "StretchBlt") == 0; }
-
 void DrawOneByOne(Surface& dst, const Surface& src, const IconSquares& f) {
-  const bool stretch = IsStretch(f);
   ForEachCall(
       f, [&] { dst.FillRect(f.x1, f.y1, f.x2, f.y2, f.color); },
       [&](const SquareCopy& s) {
-        if (stretch) {
+        if (f.blit == BlitKind::Stretch) {
           StretchBlt(dst, s.dx, s.dy, f.w, f.h, src, s.sx, s.sy, f.w, f.h, f.rop);
         } else {
           BitBlt(dst, s.dx, s.dy, f.w, f.h, src, s.sx, s.sy, f.rop);
@@ -74,7 +71,7 @@ void Report(DrawObserver& o, const Surface& src, const IconSquares& f) {
   ForEachCall(
       f, [&] { o.OnFill(f.x1, f.y1, f.x2, f.y2, f.color); },
       [&](const SquareCopy& s) {
-        o.OnBlit(f.op, src, s.sx, s.sy, f.w, f.h, s.dx, s.dy, f.w, f.h, f.rop);
+        o.OnBlit(f.blit, src, s.sx, s.sy, f.w, f.h, s.dx, s.dy, f.w, f.h, f.rop);
       });
 }
 

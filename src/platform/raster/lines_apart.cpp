@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "platform/raster/blit_axis.h"
-#include "platform/surface.h"
+#include "platform/raster/frame_shapes.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void Report(DrawObserver& o, const Surface& src, const LinesApart& f) {
   ForEachCall(
       f, [&] { o.OnFill(f.x1, f.y1, f.x2, f.y2, f.color); },
       [&](const Strip& s) {
-        o.OnBlit("StretchBlt", src, s.sx, s.sy, s.w, s.h, s.dx, s.dy, s.w, s.h, Rop::SRCCOPY);
+        o.OnBlit(BlitKind::Stretch, src, s.sx, s.sy, s.w, s.h, s.dx, s.dy, s.w, s.h, Rop::SRCCOPY);
       });
 }
 

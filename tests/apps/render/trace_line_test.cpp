@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 TEST(TraceLine, ListsBlitsAndFillsInOrder) {
-  DrawOp restore{"BitBlt", "Pic_Dummy", 0, 0, 988, 760, 0, 0, 988, 760, Rop::SRCCOPY, 0};
-  DrawOp zoom{"StretchBlt", "Pic_Null", 0, 41, 32, 32, -3, 17, 190, 190, Rop::SRCPAINT, 0};
+  DrawOp restore{BlitKind::Copy, "Pic_Dummy", 0, 0, 988, 760, 0, 0, 988, 760, Rop::SRCCOPY, 0};
+  DrawOp zoom{BlitKind::Stretch, "Pic_Null", 0, 41, 32, 32, -3, 17, 190, 190, Rop::SRCPAINT, 0};
   DrawOp fill;
-  fill.op = "FillRect";
   fill.dx = 0;
   fill.dy = 0;
   fill.dw = 987;

@@ -82,11 +82,11 @@ TEST(TestHost, FrameLogKeepsOperationsSinceTheLastRefresh) {
   const auto& frames = host.Frames().Frames();
   ASSERT_EQ(frames.size(), 2u);
   ASSERT_EQ(frames[0].ops.size(), 1u);
-  EXPECT_EQ(frames[0].ops[0].op, "BitBlt");
+  EXPECT_EQ(frames[0].ops[0].blit, BlitKind::Copy);
   EXPECT_EQ(frames[0].ops[0].src, "Pic_Null");
   EXPECT_EQ(frames[0].ops[0].rop, Rop::SRCPAINT);
   ASSERT_EQ(frames[1].ops.size(), 1u);
-  EXPECT_EQ(frames[1].ops[0].op, "FillRect");
+  EXPECT_EQ(frames[1].ops[0].blit, std::nullopt);
   EXPECT_EQ(frames[1].ops[0].color, 0xFF0000u);
 }
 

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "platform/fakes/frame_log.h"
-#include "platform/surface.h"
+#include "platform/raster/frame_shapes.h"
+#include "platform/raster/recorded_ops.h"
 #include "platform/raster/surface_test_util.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -13,24 +15,12 @@ namespace {
 void DrawSquareBySquare(Surface& dst, const Surface& src, const IconSquares& f) {
   dst.FillRect(f.x1, f.y1, f.x2, f.y2, f.color);
   for (const SquareCopy& s : f.squares) {
-    if (std::string(f.op) == "StretchBlt") {
+    if (f.blit == BlitKind::Stretch) {
       StretchBlt(dst, s.dx, s.dy, f.w, f.h, src, s.sx, s.sy, f.w, f.h, f.rop);
     } else {
       BitBlt(dst, s.dx, s.dy, f.w, f.h, src, s.sx, s.sy, f.rop);
     }
   }
-}
-
-std::string Describe(const std::vector<DrawOp>& ops) {
-  std::string text;
-  for (const DrawOp& op : ops) {
-    text += op.op + " " + op.src + " " + std::to_string(op.sx) + "," + std::to_string(op.sy) + " " +
-            std::to_string(op.sw) + "x" + std::to_string(op.sh) + " -> " + std::to_string(op.dx) +
-            "," + std::to_string(op.dy) + " " + std::to_string(op.dw) + "x" +
-            std::to_string(op.dh) + " rop " + std::to_string(static_cast<int>(op.rop)) + " " +
-            std::to_string(op.color) + "\n";
-  }
-  return text;
 }
 
 // A frame of w x h squares over the whole of a dstW x dstH image.
@@ -40,7 +30,7 @@ struct Case {
   int w, h;
   Rop rop;
   std::vector<SquareCopy> squares;
-  const char* op = "BitBlt";
+  BlitKind blit = BlitKind::Copy;
   int x1 = 0, y1 = 0, x2 = -1, y2 = -1;  // the fill; x2 -1 means the whole image
 };
 
@@ -54,7 +44,7 @@ IconSquares FrameOf(const Case& c) {
   f.w = c.w;
   f.h = c.h;
   f.rop = c.rop;
-  f.op = c.op;
+  f.blit = c.blit;
   f.squares = c.squares;
   return f;
 }
@@ -76,7 +66,7 @@ void ExpectSameAsOneByOne(const Case& c) {
   DrawIconSquares(actual, src, frame);
 
   EXPECT_EQ(PixelsOf(actual), PixelsOf(expected)) << c.what;
-  EXPECT_EQ(Describe(actualOps.Take()), Describe(expectedOps.Take())) << c.what;
+  EXPECT_EQ(DescribeOps(actualOps.Take()), DescribeOps(expectedOps.Take())) << c.what;
 }
 
 // Cell k of a cols-wide grid of pitch p, the square at (3, 3) inside it.
@@ -170,9 +160,21 @@ std::vector<Case> HandCases() {
                    8,
                    Rop::SRCPAINT,
                    {{0, 0, 5, 5}, {9, 9, 7, 6}},
-                   "StretchBlt"});
-  cases.push_back(
-      {"part fill", 40, 30, 40, 30, 6, 6, Rop::SRCPAINT, {{0, 0, 5, 5}}, "BitBlt", 30, 20, 8, 3});
+                   BlitKind::Stretch});
+  cases.push_back({"part fill",
+                   40,
+                   30,
+                   40,
+                   30,
+                   6,
+                   6,
+                   Rop::SRCPAINT,
+                   {{0, 0, 5, 5}},
+                   BlitKind::Copy,
+                   30,
+                   20,
+                   8,
+                   3});
   cases.push_back({"fill off the image",
                    40,
                    30,
@@ -182,7 +184,7 @@ std::vector<Case> HandCases() {
                    6,
                    Rop::SRCCOPY,
                    {{0, 0, 5, 5}},
-                   "BitBlt",
+                   BlitKind::Copy,
                    -9,
                    2,
                    -4,

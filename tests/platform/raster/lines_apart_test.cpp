@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "platform/fakes/frame_log.h"
-#include "platform/surface.h"
+#include "platform/raster/frame_shapes.h"
+#include "platform/raster/recorded_ops.h"
 #include "platform/raster/surface_test_util.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -24,17 +26,6 @@ void DrawStripByStrip(Surface& dst, const Surface& src, const LinesApart& f) {
       StretchBlt(dst, c, shift, 1, cols.length, src, c, 0, 1, cols.length, Rop::SRCCOPY);
     }
   }
-}
-
-std::string Describe(const std::vector<DrawOp>& ops) {
-  std::string text;
-  for (const DrawOp& op : ops) {
-    text += op.op + " " + op.src + " " + std::to_string(op.sx) + "," + std::to_string(op.sy) + " " +
-            std::to_string(op.sw) + "x" + std::to_string(op.sh) + " -> " + std::to_string(op.dx) +
-            "," + std::to_string(op.dy) + " " + std::to_string(op.dw) + "x" +
-            std::to_string(op.dh) + " " + std::to_string(op.color) + "\n";
-  }
-  return text;
 }
 
 struct Case {
@@ -105,7 +96,7 @@ TEST(DrawLinesApart, GivesThePixelsAndTheTraceOfTheStripsOneByOne) {
     DrawLinesApart(actual, src, c.frame);
 
     EXPECT_EQ(PixelsOf(actual), PixelsOf(expected)) << c.what;
-    EXPECT_EQ(Describe(actualOps.Take()), Describe(expectedOps.Take())) << c.what;
+    EXPECT_EQ(DescribeOps(actualOps.Take()), DescribeOps(expectedOps.Take())) << c.what;
   }
 }
 

@@ -126,16 +126,17 @@ TEST(SurfaceFillRect, ClipsAtEveryEdgeAndSurvivesAnyCoordinates) {
 }
 
 struct Recorded {
-  std::string op, src;
+  BlitKind kind;
+  std::string src;
   int sx, sy, sw, sh, dx, dy, dw, dh;
   Rop rop;
 };
 
 class RecordingObserver : public DrawObserver {
  public:
-  void OnBlit(const char* op, const Surface& src, int sx, int sy, int sw, int sh, int dx, int dy,
+  void OnBlit(BlitKind kind, const Surface& src, int sx, int sy, int sw, int sh, int dx, int dy,
               int dw, int dh, Rop rop) override {
-    blits.push_back({op, src.Name(), sx, sy, sw, sh, dx, dy, dw, dh, rop});
+    blits.push_back({kind, src.Name(), sx, sy, sw, sh, dx, dy, dw, dh, rop});
   }
   void OnFill(int x1, int y1, int x2, int y2, ColorRef color) override {
     fills.push_back({x1, y1, x2, y2, static_cast<int>(color)});
@@ -160,16 +161,16 @@ TEST(SurfaceObserver, SeesEveryDrawOnceWithItsArgumentsAsGiven) {
 
   ASSERT_EQ(seen.blits.size(), 3u);
   const Recorded& a = seen.blits[0];
-  EXPECT_EQ(a.op, "BitBlt");
+  EXPECT_EQ(a.kind, BlitKind::Copy);
   EXPECT_EQ(a.src, "Pic_Null");
   EXPECT_EQ((std::vector<int>{a.sx, a.sy, a.sw, a.sh, a.dx, a.dy, a.dw, a.dh}),
             (std::vector<int>{5, 6, 3, 4, 1, 2, 3, 4}));
   EXPECT_EQ(a.rop, Rop::SRCPAINT);
   const Recorded& b = seen.blits[1];
-  EXPECT_EQ(b.op, "StretchBlt");
+  EXPECT_EQ(b.kind, BlitKind::Stretch);
   EXPECT_EQ((std::vector<int>{b.sx, b.sy, b.sw, b.sh, b.dx, b.dy, b.dw, b.dh}),
             (std::vector<int>{0, 0, 2, 2, INT_MIN, -9, 0, INT_MAX}));
-  EXPECT_EQ(seen.blits[2].op, "StretchBlt");
+  EXPECT_EQ(seen.blits[2].kind, BlitKind::Stretch);
   ASSERT_EQ(seen.fills.size(), 1u);
   EXPECT_EQ(seen.fills[0], (std::vector<int>{9, 8, -7, -6, 0x00112233}));
   EXPECT_TRUE(seenOnSource.blits.empty());
