@@ -25,3 +25,13 @@ japanese_record() {
 japanese_record_count() {
   LC_ALL=C fold -b -w 255 "$1" | LC_ALL=C grep -cxF -- "$2" || true
 }
+
+# japanese_expect_listed LIST PATH...: fails unless each path's record is in the list exactly once.
+japanese_expect_listed() {
+  local list=$1 path count
+  shift
+  for path in "$@"; do
+    count=$(japanese_record_count "$list" "$(japanese_record "$path")")
+    ((count == 1)) || e2e_fail "$count records of the list hold the CP932 bytes of $path"
+  done
+}

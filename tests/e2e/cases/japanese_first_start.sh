@@ -28,10 +28,7 @@ LC_ALL=C fold -b -w 255 "$list" | iconv -f CP932 -t UTF-8 | sed 's/ *$//' >"$E2E
 while IFS= read -r path; do
   [[ -f $(scan_unix_path "$path") ]] || e2e_fail "the list names $path, which is no file"
 done <"$E2E_OUT/list.txt"
-for path in 'C:\アイコン\絵.ico' 'C:\ソフト\表示.ico'; do
-  count=$(japanese_record_count "$list" "$(japanese_record "$path")")
-  ((count == 1)) || e2e_fail "$count records hold the CP932 bytes of $path"
-done
+japanese_expect_listed "$list" 'C:\アイコン\絵.ico' 'C:\ソフト\表示.ico'
 number=$(LC_ALL=C fold -b -w 255 "$list" |
   LC_ALL=C grep -nxF -- "$(japanese_record 'C:\アイコン\絵.ico')" | cut -d: -f1)
 tail -c +$(((number - 1) * 255 + 1)) "$list" | head -c 255 >"$E2E_OUT/record.bin"
