@@ -13,11 +13,12 @@ mkdir -p "$e2e_prefix/drive_c/アイコン" "$e2e_prefix/drive_c/ソフト"
 cp "$scan_icon_file" "$e2e_prefix/drive_c/アイコン/絵.ico"
 cp "$scan_icon_file" "$e2e_prefix/drive_c/ソフト/表示.ico"
 # Libraries without icons, each opened by the scan, keep it busy until the message has been typed
-# out, with Japanese paths in its label.
-scan_make_library_bulk "$e2e_prefix/drive_c/アイコン/資料/部品" 25000
+# out, with Japanese paths in its label; then they are removed, and the scan soon ends.
+scan_make_library_bulk "$e2e_prefix/drive_c/アイコン/資料/部品" 60000
 e2e_start_scr /s
 scan_wait_window 20
 scan_wait_typed 60
+rm -rf "$e2e_prefix/drive_c/アイコン/資料"
 
 e2e_wait_window 'ピクリム(Main)' 150 >/dev/null || e2e_fail 'no display after the scan'
 list=$e2e_prefix/drive_c/ピクリム.pth
