@@ -2,11 +2,15 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
+# The locale Wine runs in, set before a prefix is made or used. Wine names Linux files and X window
+# titles in the locale's encoding, so it is a UTF-8 one, where every Unicode name ("ピクリム.pth",
+# "ピクリム(Main)") has a spelling; the system's code page follows its language (1252 for C,
+# 932 for ja_JP).
+pikrim_wine_locale=C.UTF-8
+
 # pikrim_wine_use PREFIX: points wine at PREFIX (a 32-bit prefix, quiet, no Mono or Gecko prompts).
-# Wine names Linux files and X window titles in the locale's encoding, so the locale is UTF-8,
-# where every Unicode name ("ピクリム.pth", "ピクリム(Main)") has a spelling.
 pikrim_wine_use() {
-  export LC_ALL=C.UTF-8
+  export LANG=$pikrim_wine_locale LC_ALL=$pikrim_wine_locale
   export WINEPREFIX=$1
   export WINEARCH=win32
   export WINEDEBUG=${PIKRIM_WINEDEBUG:--all}

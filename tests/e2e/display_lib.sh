@@ -102,3 +102,15 @@ display_window_up() {
     timeout 10 wine 'C:\Pikrim\post_message.exe' --send 0 >/dev/null 2>>"$E2E_OUT/post_message.log" \
       </dev/null)
 }
+
+# display_piece_pixels FILE: the screenshot's pixels as "BLACK PIECE OTHER RIM": how many are black,
+# how many have a colour of the jigsaw-piece icon (scan_lib.sh's scan_icon_file: pinks, red above
+# blue above green), how many have another colour, and how many have the piece's rim colour
+# (168, 20, 96), every pixel of which lies within a whole piece.
+display_piece_pixels() {
+  convert "$1" -format '%c' histogram:info: | awk '
+    { gsub(/ /, ""); split($0, f, /[(),:]+/); n = f[1]; r = f[2]; g = f[3]; b = f[4]
+      if (r + g + b == 0) black += n; else if (r > g && b > g && r >= b) piece += n; else other += n
+      if (r == 168 && g == 20 && b == 96) rim += n }
+    END { print black + 0, piece + 0, other + 0, rim + 0 }'
+}

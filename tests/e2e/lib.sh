@@ -50,15 +50,17 @@ e2e_require_scr() {
   [[ -f $(e2e_scr_path) ]] || e2e_fail "Pikrim.scr is not built ($(e2e_scr_path))"
 }
 
-# e2e_start_wine [--fixture DIR] [--two-monitors]: a private Xvfb as DISPLAY (or the two monitors
-# of e2e_start_two_monitors) and a private prefix with Pikrim.scr in C:\Pikrim\ (and drive D:
-# mapped to DIR).
+# e2e_start_wine [--fixture DIR] [--two-monitors] [--locale LOCALE]: a private Xvfb as DISPLAY (or
+# the two monitors of e2e_start_two_monitors) and a private prefix with Pikrim.scr in C:\Pikrim\
+# (and drive D: mapped to DIR). With a locale, Wine runs in it, in a prefix made afresh there: the
+# template is made in the C locale.
 e2e_start_wine() {
   local fixture= two_monitors=
   while (($# > 0)); do
     case $1 in
       --fixture) fixture=$2 && shift ;;
       --two-monitors) two_monitors=1 ;;
+      --locale) pikrim_wine_locale=$2 && shift ;;
       *) e2e_fail "e2e_start_wine: unknown option $1" ;;
     esac
     shift
@@ -70,7 +72,7 @@ e2e_start_wine() {
   fi
   e2e_tmp=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-e2e.XXXXXX")
   e2e_prefix=$e2e_tmp/prefix
-  if [[ -n ${E2E_TEMPLATE:-} ]]; then
+  if [[ -n ${E2E_TEMPLATE:-} && $pikrim_wine_locale == C.UTF-8 ]]; then
     cp -a "$E2E_TEMPLATE" "$e2e_prefix"
     pikrim_wine_use "$e2e_prefix"
   else

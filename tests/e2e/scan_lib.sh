@@ -2,18 +2,19 @@
 
 scan_fixture=
 scan_id=
+# An icon file: the program's own icon, a 32 x 32 jigsaw piece in pinks.
+scan_icon_file=$pikrim_repo/src/apps/windows/resources/pikrim.ico
 
 # scan_make_fixture FILES: a folder for drive D: with files that hold icons (icon files, copies of
 # Pikrim.scr, one of them named SETUPEXE), files that are not tested or hold none, a read-only folder
 # and a hidden file whose icons must not be listed, and FILES empty text files in 100 folders
 # that keep the scan busy. Leaves its path in scan_fixture.
 scan_make_fixture() {
-  local bulk=$1 scr ico
+  local scr
   scr=$(e2e_scr_path)
-  ico=$pikrim_repo/src/platform/win32/resources/pikrim.ico
   scan_fixture=$e2e_tmp/fixture
   mkdir -p "$scan_fixture/Icons" "$scan_fixture/Tools" "$scan_fixture/ReadOnly" "$scan_fixture/Bulk"
-  cp "$ico" "$scan_fixture/Icons/app.ico"
+  cp "$scan_icon_file" "$scan_fixture/Icons/app.ico"
   cp "$scr" "$scan_fixture/Icons/SETUPEXE"
   cp "$scr" "$scan_fixture/Tools/tool.exe"
   cp "$e2e_prefix/drive_c/windows/system32/version.dll" "$scan_fixture/Tools/noicon.dll"
@@ -21,13 +22,31 @@ scan_make_fixture() {
   cp "$scr" "$scan_fixture/ReadOnly/inner.exe"
   chmod a-w "$scan_fixture/ReadOnly"
   cp "$scr" "$scan_fixture/.hidden.exe"
-  python3 - "$scan_fixture/Bulk" "$bulk" <<'PY'
+  scan_make_bulk "$scan_fixture/Bulk" "$1"
+}
+
+# scan_make_bulk FOLDER FILES: FILES empty text files in 100 folders F000..F099 of FOLDER.
+scan_make_bulk() {
+  python3 - "$1" "$2" <<'PY'
 import os, sys
 root, count = sys.argv[1], int(sys.argv[2])
 for i in range(count):
     folder = os.path.join(root, "F%03d" % (i % 100))
     os.makedirs(folder, exist_ok=True)
     open(os.path.join(folder, "page%06d.txt" % i), "w").close()
+PY
+}
+
+# scan_make_library_bulk NAME FILES: FILES libraries without icons, NAME0.dll, NAME1.dll, ..., hard
+# links of one file: each is opened to count its icons, so they keep the scan busy longer than
+# text files.
+scan_make_library_bulk() {
+  mkdir -p "$(dirname "$1")"
+  python3 - "$e2e_prefix/drive_c/windows/system32/version.dll" "$1" "$2" <<'PY'
+import os, sys
+library, name, count = sys.argv[1], sys.argv[2], int(sys.argv[3])
+for i in range(count):
+    os.link(library, "%s%d.dll" % (name, i))
 PY
 }
 
@@ -79,4 +98,30 @@ scan_no_list_left() {
   left=$(find "$e2e_prefix/drive_c" -maxdepth 1 -name 'ピクリム.pth*' 2>/dev/null
     find "$e2e_prefix/drive_c/users" -path '*Pikrim*' -name 'ピクリム.pth*' 2>/dev/null)
   [[ -z $left ]] || e2e_fail "left behind: $left"
+}
+
+# scan_wait_typed SECONDS: waits, with the scan window shown, until its message has been typed out:
+# at least ten seconds (a hundred characters at one a tick) and then two seconds unchanged. Saves
+# the last screenshot as scan-typed.png and leaves its path in scan_typed_shot.
+scan_typed_shot=
+scan_wait_typed() {
+  local started shot same=0 mx my message=$E2E_OUT/message.rgb
+  started=$(pikrim_now_ms)
+  read -r mx my < <(scan_client_point 16 16)
+  rm -f "$message.before"
+  while ((same < 2)); do
+    (($(pikrim_now_ms) - started < $1 * 1000)) || e2e_fail "the message still changed after $1 s"
+    sleep 1
+    e2e_find_window 'ピクリム(Scan)' --onlyvisible >/dev/null ||
+      e2e_fail "the scan ended $((($(pikrim_now_ms) - started) / 1000)) s after it showed, before its message was typed out"
+    shot=$(e2e_screenshot scan-typed)
+    convert "$shot" -crop "405x45+$mx+$my" +repage "rgb:$message"
+    if cmp -s "$message" "$message.before" && (($(pikrim_now_ms) - started >= 10000)); then
+      same=$((same + 1))
+    else
+      same=0
+    fi
+    mv "$message" "$message.before"
+  done
+  scan_typed_shot=$shot
 }
