@@ -45,7 +45,7 @@ display_setting icon_color ' 0'
 display_setting color_rdm1 ' 0'
 display_setting color_rdm2 ' 0'
 display_setting BGM ' 0'
-settings=$(e2e_reg_query 'HKCU\Software\Pikrim_Pw\Setting')
+settings=$(e2e_reg_query "$e2e_settings_key")
 display_start /s
 sleep 6
 display_shot=$(e2e_screenshot display)
