@@ -71,15 +71,32 @@ const Length kLengths[] = {
        f.random.Queue(0.1f);  // rows
        ClearInterlace(d);
        return FirstCopy(f.host.Frames().Frames().at(1), "StretchBlt",
-                        [](const DrawOp& o) { return o.sy == 0 && o.sh == 1; })
+                        [](const DrawOp& o) { return o.sy == 0; })
            .dx;
      },
      4, 8},
+    {"interlace: thickness of a line",
+     [](DisplayFixture& f, DisplayContext& d) {
+       f.random.Queue(0.1f);  // rows
+       ClearInterlace(d);
+       return FirstCopy(f.host.Frames().Frames().at(1), "StretchBlt",
+                        [](const DrawOp& o) { return o.sy == 0; })
+           .sh;
+     },
+     1, 2},
+    {"weave: thickness of a column",
+     [](DisplayFixture& f, DisplayContext& d) {
+       ClearWeave(d);
+       return FirstCopy(f.host.Frames().Frames().at(1), "StretchBlt",
+                        [](const DrawOp& o) { return o.sx == 0 && o.sy == 0 && o.sw < 3; })
+           .sw;
+     },
+     1, 2},
     {"weave: column pixels a frame at pace 4",
      [](DisplayFixture& f, DisplayContext& d) {
        ClearWeave(d);
        return FirstCopy(f.host.Frames().Frames().at(1), "StretchBlt",
-                        [](const DrawOp& o) { return o.sx == 0 && o.sw == 1; })
+                        [](const DrawOp& o) { return o.sx == 0 && o.sy == 0 && o.sw < 3; })
            .dy;
      },
      4, 8},
