@@ -39,6 +39,9 @@ struct DisplayContext {
   std::vector<double> CellX, CellY, PosX, PosY, StepX, StepY;
   std::vector<int> CellOrder;
   double SpeedWork = 0, SpeedWork2 = 0;
+  // The screen's scale s (its dpi / 96), taken at the load: the icon layout
+  // is scaled by it, and so is every other length an effect draws.
+  double scale = 1;
 
   Surface& Display;
   Surface& Pic_Orgn;

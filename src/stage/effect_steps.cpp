@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/screen_scale.h"
 #include "platform/numeric.h"
 #include "stage/display_context.h"
 
@@ -32,10 +33,16 @@ void EndFrame(DisplayContext& d) {
   d.host.Sleep(std::max<int>(d.settings.Pc_Spec, 0));
 }
 
+double Scaled(const DisplayContext& d, double pixelsAt96) { return pixelsAt96 * d.scale; }
+
+int ScaledStep(const DisplayContext& d, double pixelsAt96) {
+  return std::max(1, ScaledPixels(pixelsAt96, d.scale));
+}
+
 void StoreIcon(DisplayContext& d, double x, double y) {
   const int size = RoundHalfEven(d.settings.icon_Size);
-  StretchBlt(d.Pic_Null, RoundHalfEven(x), RoundHalfEven(y), size, size, d.Pic_Orgn, 0, 0, 32, 32,
-             Rop::SRCCOPY);
+  StretchBlt(d.Pic_Null, RoundHalfEven(x), RoundHalfEven(y), size, size, d.Pic_Orgn, 0, 0,
+             d.Pic_Orgn.Width(), d.Pic_Orgn.Height(), Rop::SRCCOPY);
 }
 
 double StripY(const DisplayContext& d, int k) {
@@ -139,6 +146,8 @@ LinesApart BackgroundLinesFrame(const DisplayContext& d) {
   frame.color = d.settings.back_color;
   return frame;
 }
+
+int LineThickness(const DisplayContext& d) { return ScaledStep(d, 1); }
 
 int LinesOfPairsUpTo(double size) {
   return size >= 1 ? 2 * (static_cast<int>(Int(size - 1)) / 2 + 1) : 0;

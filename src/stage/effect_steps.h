@@ -21,7 +21,11 @@ void ClearAndCommit(DisplayContext& d);
 // Refreshes Display, lets pending events run, sleeps Pc_Spec milliseconds
 // (none when negative).
 void EndFrame(DisplayContext& d);
-// Stretches the current icon (32 x 32 in Pic_Orgn) to icon_Size into
+// A length of pixels at 96 dpi on this screen: times the scale.
+double Scaled(const DisplayContext& d, double pixelsAt96);
+// The same, rounded half to even, and at least 1: a step or width that must move or show.
+int ScaledStep(const DisplayContext& d, double pixelsAt96);
+// Stretches the current icon (the whole of Pic_Orgn) to icon_Size into
 // Pic_Null at (x, y).
 void StoreIcon(DisplayContext& d, double x, double y);
 // y of slot k (from 1) of the holding strip: the y of grid row k - 1.
@@ -70,6 +74,9 @@ void FlyGroupToCells(DisplayContext& d, const std::vector<double>& stripY,
 // A lines-apart frame that first fills (0, 0)-(ScreenW - 1, ScreenH - 1) of
 // Display with the screen background; its families are left empty.
 LinesApart BackgroundLinesFrame(const DisplayContext& d);
+// The thickness of the pixel lines that the interlace and the weave slide
+// apart: one pixel at 96 dpi, scaled.
+int LineThickness(const DisplayContext& d);
 // The lines 0 .. n - 1 a loop "i = 0 to size - 1, step 2" draws as strips i and
 // i + 1: n = the last i + 2 (0 when size is below 1).
 int LinesOfPairsUpTo(double size);

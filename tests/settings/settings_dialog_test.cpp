@@ -189,6 +189,25 @@ TEST(SettingsDialog, StoredMusicTwoShowsOnAndTheFirstClickStoresOne) {
   EXPECT_EQ(run.Stored("BGM"), " 0");
 }
 
+// At 200 % the samples are 64 pixels square, drawn whole, and the spacing
+// between them is twice as wide, as on the display.
+TEST(SettingsDialog, OnAScaledScreenTheSamplesAreScaledLikeTheDisplaysIcons) {
+  DialogRun run;
+  run.host.SetDpi(192);
+  run.Show([&] {
+    const Rect one = run.host.FindPicture("Pic_icon(1)")->Bounds();
+    EXPECT_EQ(one.left, 8);
+    EXPECT_EQ(one.Width(), 64);
+    EXPECT_EQ(one.Height(), 64);
+    EXPECT_EQ(run.host.FindPicture("Pic_icon(4)")->Bounds().left, 8 + 64 + 12);  // spacing 3
+    const Surface& image = run.host.FindPicture("Pic_icon(4)")->Image();
+    EXPECT_EQ(image.At(8, 8), TestDialogKit::kIconPixel);    // inside the icon's margin of 8
+    EXPECT_EQ(image.At(55, 55), TestDialogKit::kIconPixel);  // its far corner
+    EXPECT_NE(image.At(57, 57), TestDialogKit::kIconPixel);
+    run.Window().PressCloseBox();
+  });
+}
+
 TEST(SettingsDialog, SpacingBarMovesTheSampleIcons) {
   DialogRun run;
   run.Show([&] {

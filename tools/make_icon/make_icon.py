@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the program's icon, a pink jigsaw-puzzle piece, as a 32 x 32 icon
-with an alpha channel and writes it as an .ico file.
+"""Draws the program's icon, a pink jigsaw-puzzle piece, at 32 x 32 pixels and
+at the sizes scaled screens ask for (125, 150 and 200 %), each with an alpha
+channel, and writes them as one .ico file.
 
 Usage: make_icon.py OUTPUT.ico
 """
@@ -9,7 +10,8 @@ import math
 import struct
 import sys
 
-SIZE = 32
+SIZE = 32  # the piece is drawn on this grid, whatever the image's size
+EDGES = (32, 40, 48, 64)
 SAMPLES = 4  # per pixel and axis, for smooth edges
 BORDER = 1.3  # width of the dark rim, pixels
 GLINT_WIDTH = 0.9  # the light line inside the rim at the top left
@@ -65,17 +67,18 @@ def colour_at(x, y):
     return mix(FACE_LIT, FACE_DIM, min(max((x + y - 12) / 40, 0), 1))
 
 
-def render():
-    """Rows top-down of (r, g, b, a) pixels."""
+def render(edge):
+    """Rows top-down of (r, g, b, a) pixels of an edge x edge image."""
+    unit = SIZE / edge
     rows = []
-    for py in range(SIZE):
+    for py in range(edge):
         row = []
-        for px in range(SIZE):
+        for px in range(edge):
             total = [0, 0, 0]
             covered = 0
             for sy in range(SAMPLES):
                 for sx in range(SAMPLES):
-                    c = colour_at(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES)
+                    c = colour_at((px + (sx + 0.5) / SAMPLES) * unit, (py + (sy + 0.5) / SAMPLES) * unit)
                     if c is None:
                         continue
                     covered += 1
@@ -90,29 +93,39 @@ def render():
     return rows
 
 
-def ico_bytes(rows):
+def image_bytes(rows):
     """One 32-bit image: BGRA rows bottom-up, then the AND mask (set where
-    mostly transparent, for drawing without alpha)."""
+    mostly transparent, for drawing without alpha), its rows padded to 32 bits."""
+    edge = len(rows)
+    words = (edge + 31) // 32
     pixels = b"".join(struct.pack("<BBBB", b, g, r, a) for row in reversed(rows) for r, g, b, a in row)
     mask = b""
     for row in reversed(rows):
         bits = 0
         for x, (_, _, _, a) in enumerate(row):
             if a < 128:
-                bits |= 1 << (31 - x)
-        mask += struct.pack(">I", bits)
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
-    image = header + pixels + mask
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, 1, 32, len(image), 6 + 16)
-    return directory + entry + image
+                bits |= 1 << (32 * words - 1 - x)
+        mask += bits.to_bytes(4 * words, "big")
+    header = struct.pack("<IiiHHIIiiII", 40, edge, 2 * edge, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
+    return header + pixels + mask
+
+
+def ico_bytes(images):
+    """The icon file: its directory, then every image."""
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    entries = b""
+    for edge, image in images:
+        entries += struct.pack("<BBBBHHII", edge, edge, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    return directory + entries + b"".join(image for _, image in images)
 
 
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     with open(sys.argv[1], "wb") as out:
-        out.write(ico_bytes(render()))
+        out.write(ico_bytes([(edge, image_bytes(render(edge))) for edge in EDGES]))
 
 
 if __name__ == "__main__":

@@ -76,6 +76,7 @@ class RenderSession {
     LoadSettingsOfOptions();
     AddIconLibrary(files_, icons_);
     host_.SetPumpBudget(std::numeric_limits<std::int64_t>::max());
+    host_.SetDpi(o_.dpi);
     FrameLog& log = host_.Frames();
     log.keepFrames = false;
     log.keepOps = trace_.is_open();

@@ -49,7 +49,7 @@ void ClearFlyOut(DisplayContext& d, int mode) {
   const bool diagonal = mode == 3;
   const Direction* directions = diagonal ? kDiagonal : kStraight;
   // From pace 11 on the speed would be 0 or backwards and no icon would ever leave.
-  d.SpeedWork = (110 - 10 * CappedPace(d)) / 2.0;
+  d.SpeedWork = Scaled(d, (110 - 10 * CappedPace(d)) / 2.0);  // pixels a frame
   for (int i = 1; i <= d.CellCount; ++i) {
     d.PosX[i] = d.CellX[i];
     d.PosY[i] = d.CellY[i];

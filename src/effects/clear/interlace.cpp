@@ -8,14 +8,15 @@
 
 namespace {
 
-// The background, then even pixel rows (or columns) moved right (down) by
+// The background, then even lines of rows (or columns) moved right (down) by
 // `shift` and odd ones left (up), drawn in one pass.
 void DrawLinesApartBy(DisplayContext& d, bool rows, int shift) {
   LinesApart frame = BackgroundLinesFrame(d);
+  const int t = LineThickness(d);
   if (rows) {
-    frame.rows = {LinesOfPairsUpTo(d.ScreenH), RoundHalfEven(d.ScreenW), shift, -shift};
+    frame.rows = {LinesOfPairsUpTo(d.ScreenH / t), RoundHalfEven(d.ScreenW), shift, -shift, t};
   } else {
-    frame.columns = {LinesOfPairsUpTo(d.ScreenW), RoundHalfEven(d.ScreenH), shift, -shift};
+    frame.columns = {LinesOfPairsUpTo(d.ScreenW / t), RoundHalfEven(d.ScreenH), shift, -shift, t};
   }
   DrawLinesApart(d.Display, d.Pic_Copy, frame);
 }
@@ -25,7 +26,7 @@ void DrawLinesApartBy(DisplayContext& d, bool rows, int shift) {
 void ClearInterlace(DisplayContext& d) {
   // A step of 0 or less would never carry the lines off the screen.
   d.SpeedWork = d.settings.icon_Fast < 1 ? 1 : d.settings.icon_Fast;
-  const int S = static_cast<int>(d.SpeedWork);
+  const int S = ScaledStep(d, d.SpeedWork);  // pixels a frame
   d.random.Reseed();
   const bool rows = ChoiceAmong(2, d.random.Draw()) == 0;
   const double distance = rows ? d.ScreenW : d.ScreenH;
