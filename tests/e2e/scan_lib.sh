@@ -10,7 +10,7 @@ scan_id=
 scan_make_fixture() {
   local bulk=$1 scr ico
   scr=$(e2e_scr_path)
-  ico=$pikrim_repo/src/platform/win32/resources/pikrim.ico
+  ico=$pikrim_repo/src/apps/windows/resources/pikrim.ico
   scan_fixture=$e2e_tmp/fixture
   mkdir -p "$scan_fixture/Icons" "$scan_fixture/Tools" "$scan_fixture/ReadOnly" "$scan_fixture/Bulk"
   cp "$ico" "$scan_fixture/Icons/app.ico"

@@ -6,8 +6,9 @@ Usage: make_icon.py OUTPUT.ico
 """
 
 import math
-import struct
 import sys
+
+from ico_file import ico_bytes
 
 SIZE = 32
 SAMPLES = 4  # per pixel and axis, for smooth edges
@@ -90,29 +91,11 @@ def render():
     return rows
 
 
-def ico_bytes(rows):
-    """One 32-bit image: BGRA rows bottom-up, then the AND mask (set where
-    mostly transparent, for drawing without alpha)."""
-    pixels = b"".join(struct.pack("<BBBB", b, g, r, a) for row in reversed(rows) for r, g, b, a in row)
-    mask = b""
-    for row in reversed(rows):
-        bits = 0
-        for x, (_, _, _, a) in enumerate(row):
-            if a < 128:
-                bits |= 1 << (31 - x)
-        mask += struct.pack(">I", bits)
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
-    image = header + pixels + mask
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, 1, 32, len(image), 6 + 16)
-    return directory + entry + image
-
-
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     with open(sys.argv[1], "wb") as out:
-        out.write(ico_bytes(render()))
+        out.write(ico_bytes([render()]))
 
 
 if __name__ == "__main__":

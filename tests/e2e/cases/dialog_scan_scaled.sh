@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# At 144 and 192 dpi (Wine's LogPixels, each in a fresh prefix and X server): the settings dialog
+# (/c) has the client area of its 96-dpi layout scaled, and its four sample icons measure
+# round(32 x s) pixels, each on the icon colour inside the box of the screen colour; the scan
+# window (/s without a list) has its scaled client area too. Both are kept as pictures
+# (dialog-DPI.png, scan-DPI.png) for a look at their captions.
+source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../display_lib.sh"
+source "$(dirname "$0")/../dialog_lib.sh"
+source "$(dirname "$0")/../scan_lib.sh"
+
+scales=("144 1280x1024" "192 1920x1080")
+
+# scaled PIXELS DPI: a 96-dpi length at DPI, rounded as the layouts round it.
+scaled() {
+  echo $((($1 * $2 + 48) / 96))
+}
+
+# window_picture ID NAME: the window's client area cut from a screenshot, as $E2E_OUT/NAME.png;
+# leaves its size in window_w and window_h.
+window_w=
+window_h=
+window_picture() {
+  local x y shot
+  read -r x y window_w window_h < <(e2e_window_geometry "$1")
+  shot=$(e2e_screenshot "$2-screen")
+  convert "$shot" -crop "${window_w}x${window_h}+$x+$y" +repage "$E2E_OUT/$2.png"
+}
+
+# colour_areas PICTURE RRGGBB: "WIDTHxHEIGHT+X+Y" of every area of 16 pixels or more of exactly
+# that colour, one a line.
+colour_areas() {
+  convert "$1" -fill black +opaque "#$2" -define connected-components:verbose=true \
+    -connected-components 4 null: |
+    awk -v colour="$(printf 'srgb(%d,%d,%d)' "0x${2:0:2}" "0x${2:2:2}" "0x${2:4:2}")" \
+      '$NF == colour && $(NF - 1) >= 16 { print $2 }'
+}
+
+# expect_client ID WIDTH HEIGHT WHAT: fails unless the window's client area is WIDTH x HEIGHT.
+expect_client() {
+  [[ "$window_w $window_h" == "$2 $3" ]] ||
+    e2e_fail "$4 has a client area of $window_w x $window_h, not $2 x $3"
+}
+
+scaled_windows() {
+  local dpi=$1 side area samples
+  e2e_start_wine
+  timeout 30 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+    >/dev/null 2>&1 || e2e_fail "could not set LogPixels"
+  display_setting back_color ' 65280' # pure green
+  display_setting icon_color ' 255'   # pure red
+
+  dialog_open
+  window_picture "$dialog_id" "dialog-$dpi"
+  expect_client "$dialog_id" "$(scaled 321 "$dpi")" "$(scaled 401 "$dpi")" "the settings dialog"
+  side=$(scaled 32 "$dpi")
+  mapfile -t samples < <(colour_areas "$E2E_OUT/dialog-$dpi.png" ff0000)
+  ((${#samples[@]} == 4)) || e2e_fail "${#samples[@]} areas of the icon colour, not 4: ${samples[*]}"
+  for area in "${samples[@]}"; do
+    [[ $area == "${side}x${side}+"* ]] || e2e_fail "a sample icon of ${area%%+*}, not ${side}x${side}"
+  done
+  [[ -n $(colour_areas "$E2E_OUT/dialog-$dpi.png" 00ff00) ]] || e2e_fail "no box of the screen colour"
+  dialog_click "$(scaled 236 "$dpi")" "$(scaled 338 "$dpi")" # ｷｬﾝｾﾙ
+  e2e_wait_exit 10 >/dev/null || e2e_fail "the dialog did not close on ｷｬﾝｾﾙ"
+
+  rm -f "$e2e_prefix/drive_c/ピクリム.pth"
+  scan_make_fixture 20000
+  e2e_map_drive d: "$scan_fixture"
+  e2e_start_scr /s
+  scan_wait_window 20
+  sleep 2
+  window_picture "$scan_id" "scan-$dpi"
+  expect_client "$scan_id" "$(scaled 437 "$dpi")" "$(scaled 145 "$dpi")" "the scan window"
+  e2e_pass "dialog $window_w x $window_h with sample icons of ${side}x${side}; scan window $(scaled 437 "$dpi") x $(scaled 145 "$dpi")"
+}
+
+passed=()
+failed=()
+for scale in "${scales[@]}"; do
+  read -r dpi screen <<<"$scale"
+  log=$E2E_OUT/dpi-$dpi.log
+  (
+    trap e2e_cleanup EXIT
+    export PIKRIM_XVFB_SCREEN=${screen}x24
+    scaled_windows "$dpi"
+  ) >"$log" 2>&1 || true
+  verdict=$(grep -E '^(PASS|FAIL): ' "$log" | tail -n 1)
+  echo "$dpi dpi on $screen: ${verdict:-no verdict (see $log)}"
+  if [[ $verdict == PASS:* ]]; then
+    passed+=("$dpi dpi: ${verdict#PASS: }")
+  else
+    failed+=("$dpi dpi: ${verdict#FAIL: }")
+  fi
+done
+((${#failed[@]} == 0)) || e2e_fail "$(IFS=';' && echo "${failed[*]}")"
+e2e_pass "$(IFS=';' && echo "${passed[*]}")"
