@@ -9,8 +9,6 @@ source "$(dirname "$0")/../display_lib.sh"
 source "$(dirname "$0")/../dialog_lib.sh"
 source "$(dirname "$0")/../scan_lib.sh"
 
-scales=("144 1280x1024" "192 1920x1080")
-
 # scaled PIXELS DPI: a 96-dpi length at DPI, rounded as the layouts round it.
 scaled() {
   echo $((($1 * $2 + 48) / 96))
@@ -36,30 +34,32 @@ colour_areas() {
       '$NF == colour && $(NF - 1) >= 16 { print $2 }'
 }
 
-# expect_client ID WIDTH HEIGHT WHAT: fails unless the window's client area is WIDTH x HEIGHT.
+# fault TEXT: notes a fault of this dpi; the checks go on, so one run shows every fault.
+faults=()
+fault() {
+  faults+=("$1")
+}
+
+# expect_client WIDTH HEIGHT WHAT: notes a fault unless the last window_picture is WIDTH x HEIGHT.
 expect_client() {
-  [[ "$window_w $window_h" == "$2 $3" ]] ||
-    e2e_fail "$4 has a client area of $window_w x $window_h, not $2 x $3"
+  [[ "$window_w $window_h" == "$1 $2" ]] || fault "$3 has a client area of $window_w x $window_h, not $1 x $2"
 }
 
 scaled_windows() {
   local dpi=$1 side area samples
   e2e_start_wine
-  timeout 30 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-    >/dev/null 2>&1 || e2e_fail "could not set LogPixels"
+  e2e_set_dpi "$dpi"
   display_setting back_color ' 65280' # pure green
   display_setting icon_color ' 255'   # pure red
 
   dialog_open
   window_picture "$dialog_id" "dialog-$dpi"
-  expect_client "$dialog_id" "$(scaled 321 "$dpi")" "$(scaled 401 "$dpi")" "the settings dialog"
+  expect_client "$(scaled 321 "$dpi")" "$(scaled 401 "$dpi")" "the settings dialog"
   side=$(scaled 32 "$dpi")
   mapfile -t samples < <(colour_areas "$E2E_OUT/dialog-$dpi.png" ff0000)
-  ((${#samples[@]} == 4)) || e2e_fail "${#samples[@]} areas of the icon colour, not 4: ${samples[*]}"
-  for area in "${samples[@]}"; do
-    [[ $area == "${side}x${side}+"* ]] || e2e_fail "a sample icon of ${area%%+*}, not ${side}x${side}"
-  done
-  [[ -n $(colour_areas "$E2E_OUT/dialog-$dpi.png" 00ff00) ]] || e2e_fail "no box of the screen colour"
+  [[ $(printf '%s\n' "${samples[@]%%+*}" | sort -u) == "${side}x${side}" && ${#samples[@]} == 4 ]] ||
+    fault "sample icons of ${samples[*]%%+*}, not four of ${side}x${side}"
+  [[ -n $(colour_areas "$E2E_OUT/dialog-$dpi.png" 00ff00) ]] || fault "no box of the screen colour"
   dialog_click "$(scaled 236 "$dpi")" "$(scaled 338 "$dpi")" # ｷｬﾝｾﾙ
   e2e_wait_exit 10 >/dev/null || e2e_fail "the dialog did not close on ｷｬﾝｾﾙ"
 
@@ -70,27 +70,9 @@ scaled_windows() {
   scan_wait_window 20
   sleep 2
   window_picture "$scan_id" "scan-$dpi"
-  expect_client "$scan_id" "$(scaled 437 "$dpi")" "$(scaled 145 "$dpi")" "the scan window"
-  e2e_pass "dialog $window_w x $window_h with sample icons of ${side}x${side}; scan window $(scaled 437 "$dpi") x $(scaled 145 "$dpi")"
+  expect_client "$(scaled 437 "$dpi")" "$(scaled 145 "$dpi")" "the scan window"
+  ((${#faults[@]} == 0)) || e2e_fail "$(IFS=';' && echo "${faults[*]}")"
+  e2e_pass "dialog $(scaled 321 "$dpi") x $(scaled 401 "$dpi") with sample icons of ${side}x${side}; scan window $window_w x $window_h"
 }
 
-passed=()
-failed=()
-for scale in "${scales[@]}"; do
-  read -r dpi screen <<<"$scale"
-  log=$E2E_OUT/dpi-$dpi.log
-  (
-    trap e2e_cleanup EXIT
-    export PIKRIM_XVFB_SCREEN=${screen}x24
-    scaled_windows "$dpi"
-  ) >"$log" 2>&1 || true
-  verdict=$(grep -E '^(PASS|FAIL): ' "$log" | tail -n 1)
-  echo "$dpi dpi on $screen: ${verdict:-no verdict (see $log)}"
-  if [[ $verdict == PASS:* ]]; then
-    passed+=("$dpi dpi: ${verdict#PASS: }")
-  else
-    failed+=("$dpi dpi: ${verdict#FAIL: }")
-  fi
-done
-((${#failed[@]} == 0)) || e2e_fail "$(IFS=';' && echo "${failed[*]}")"
-e2e_pass "$(IFS=';' && echo "${passed[*]}")"
+e2e_at_each_dpi scaled_windows "144 1280x1024" "192 1920x1080"

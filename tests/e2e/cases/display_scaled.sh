@@ -8,15 +8,12 @@
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../display_lib.sh"
 
-scales=("96 1024x768" "120 1280x960" "144 1280x720" "192 1920x1080")
-
 # scaled_display DPI: the display at DPI on the X server's screen; ends with a verdict line.
 # Screenshots are measured every 2 s until enough icons are at rest in their cells.
 scaled_display() {
   local dpi=$1 shot result code deadline
   e2e_start_wine
-  timeout 30 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-    >/dev/null 2>&1 || e2e_fail "could not set LogPixels"
+  e2e_set_dpi "$dpi"
   local exe=$PIKRIM_WIN32_BUILD/quadrants.exe
   [[ -f $exe ]] || e2e_fail "quadrants.exe is not built ($exe)"
   pikrim_prefix_install "$e2e_prefix" "$exe"
@@ -40,23 +37,4 @@ scaled_display() {
   done
 }
 
-passed=()
-failed=()
-for scale in "${scales[@]}"; do
-  read -r dpi screen <<<"$scale"
-  log=$E2E_OUT/dpi-$dpi.log
-  (
-    trap e2e_cleanup EXIT
-    export PIKRIM_XVFB_SCREEN=${screen}x24
-    scaled_display "$dpi"
-  ) >"$log" 2>&1 || true
-  verdict=$(grep -E '^(PASS|FAIL): ' "$log" | tail -n 1)
-  echo "$dpi dpi on $screen: ${verdict:-no verdict (see $log)}"
-  if [[ $verdict == PASS:* ]]; then
-    passed+=("$dpi")
-  else
-    failed+=("$dpi dpi: ${verdict#FAIL: }")
-  fi
-done
-((${#failed[@]} == 0)) || e2e_fail "$(IFS=';' && echo "${failed[*]}")"
-e2e_pass "whole icons at their scaled size and the scaled grid at ${passed[*]} dpi"
+e2e_at_each_dpi scaled_display "96 1024x768" "120 1280x960" "144 1280x720" "192 1920x1080"
