@@ -3,10 +3,11 @@
 #include <new>
 #include <stdexcept>
 
-#include "display/apply_colors.h"
-#include "display/grid.h"
 #include "common/captions.h"
 #include "common/command_switch.h"
+#include "common/screen_scale.h"
+#include "display/apply_colors.h"
+#include "display/grid.h"
 
 namespace {
 
@@ -62,6 +63,10 @@ void DisplayForm::Load() {
     host_.ShowCursor(false);
     cursorHidden_ = true;
   }
+  // The scaling of the moment, for the whole life of the display; the scaled
+  // layout stays in memory, like the random colours.
+  d.scale = ScreenScale(host_.Dpi());
+  ScaleIconLayout(settings_, d.scale);
   // A screen too large for the buffers ends the display at once, rather than
   // leaving effects to draw into surfaces of the wrong size.
   try {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "cdmusic/cd_monitor.h"
-#include "stage/display_context.h"
 #include "display/icon_feed.h"
 #include "platform/host.h"
 #include "platform/icon_source.h"
 #include "platform/mci.h"
+#include "stage/display_context.h"
 
 class DisplayForm : public WindowEvents, public ScreenEvents {
  public:
@@ -35,7 +35,7 @@ class DisplayForm : public WindowEvents, public ScreenEvents {
   void OnMouseMove(int x, int y) override;
   void OnKeyDown(int virtualKey) override;
   void OnClose() override;
-  // A new resolution: the grid no longer fits the screen, so the display ends.
+  // A new resolution or scaling: the grid no longer fits the screen, so the display ends.
   void OnDisplayChange() override;
 
  private:

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "stage/display_context.h"
+#include "common/screen_scale.h"
 #include "platform/numeric.h"
+#include "stage/display_context.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ void LayOutGrid(DisplayContext& d, int screenWidth, int screenHeight) {
   d.ScreenW = d.CellCount ? cellSize * d.ColCount : 0;
   d.ScreenH = d.CellCount ? cellSize * d.RowCount : 0;
   const int w = RoundHalfEven(d.ScreenW), h = RoundHalfEven(d.ScreenH);
-  d.Pic_Orgn.Resize(32, 32);
+  const int icon = IconBufferSize(d.scale);
+  d.Pic_Orgn.Resize(icon, icon);
   // Centred; an odd leftover puts the extra pixel on the right and bottom.
   d.displayBox.SetBounds((screenWidth - w) / 2, (screenHeight - h) / 2, w, h);
   for (Surface* buffer : {&d.Pic_Dummy, &d.Pic_Copy, &d.Pic_Null}) buffer->Resize(w, h);

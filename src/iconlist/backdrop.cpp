@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/screen_scale.h"
+
 namespace {
 
 // A fixed hash of a lattice point to [0, 1).
@@ -52,15 +54,19 @@ int StoneGrey(int x, int y) {
 
 }  // namespace
 
-void MakeStoneTile(Surface& tile) {
-  tile.Resize(StoneTileSize, StoneTileSize);
+void MakeStoneTile(Surface& tile, double s) {
+  Surface stone;
+  stone.Resize(StoneTileSize, StoneTileSize);
   for (int y = 0; y < StoneTileSize; ++y) {
     for (int x = 0; x < StoneTileSize; ++x) {
       const int g = StoneGrey(x, y);
       const int r = std::min(g + 3, 255), b = std::max(g - 4, 0);
-      tile.Pixels()[y * StoneTileSize + x] = static_cast<Pixel>(r << 16 | g << 8 | b);
+      stone.Pixels()[y * StoneTileSize + x] = static_cast<Pixel>(r << 16 | g << 8 | b);
     }
   }
+  const int edge = std::max(1, ScaledPixels(StoneTileSize, s));
+  tile.Resize(edge, edge);
+  StretchBlt(tile, 0, 0, edge, edge, stone, 0, 0, StoneTileSize, StoneTileSize, Rop::SRCCOPY);
 }
 
 void TileBackdrop(Picture& box, const Surface& tile) {

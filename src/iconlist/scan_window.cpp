@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "common/captions.h"
+#include "common/screen_scale.h"
 #include "common/window_zoom.h"
 #include "iconlist/backdrop.h"
 #include "iconlist/icon_list.h"
@@ -69,7 +70,7 @@ void ScanWindow::CreateControls() {
   };
 
   Pic_Mbl_ = host_.CreateSurface("Pic_Mbl");
-  MakeStoneTile(*Pic_Mbl_);
+  MakeStoneTile(*Pic_Mbl_, ScreenScale(host_.Dpi()));
   Pic_B_ = picture(*window_, "Pic_B", kPic_B);
   Pic_C_ = picture(*Pic_B_, "Pic_C", kPic_C);
   lbl_msg_ = label(*Pic_C_, "lbl_msg", {}, kLbl_msg);

@@ -252,16 +252,16 @@ class DialogKit {
   virtual ColorRef SystemColor(int index) = 0;
   // A three-dimensional edge of the given kind along the four sides of r.
   virtual void DrawEdge(Surface& target, Rect r, int edge) = 0;
-  // Draws the program's own 32 x 32 icon at (x, y) over what is there.
-  virtual void DrawProgramIcon(Surface& target, int x, int y) = 0;
+  // Draws the program's own icon, size x size pixels, at (x, y) over what is there.
+  virtual void DrawProgramIcon(Surface& target, int x, int y, int size) = 0;
 };
 
 // ---- The screen changing under a window ----
 
 // What a window covering the screen hears beyond WindowEvents: the system
-// changed the screen's resolution or its monitors (WM_DISPLAYCHANGE), so a
-// layout made for the old screen no longer fits. A window's WindowEvents
-// object receives it when it also derives from this.
+// changed the screen's resolution or its monitors (WM_DISPLAYCHANGE), or its
+// scaling (WM_DPICHANGED), so a layout made for the old screen no longer fits. A window's
+// WindowEvents object receives it when it also derives from this.
 class ScreenEvents {
  public:
   virtual ~ScreenEvents() = default;

@@ -11,10 +11,12 @@ class IconSource {
   // How many icons the file holds (extraction with index -1); 0 or less when
   // it holds none or cannot be read.
   virtual int CountIcons(const std::string& path) = 0;
-  // Extracts icon `index`, draws it at (0, 0) of target masked over what is
-  // there, and destroys it. False when nothing could be drawn.
+  // Extracts icon `index` and draws it over the whole of target (a square),
+  // masked over what is there, then destroys it: from the icon's image of
+  // target's size where it has one, else from the nearest larger one (the
+  // largest when none is larger). False when nothing could be drawn.
   virtual bool DrawIcon(const std::string& path, int index, Surface& target) = 0;
-  // Loads an icon file as a picture (its 32 x 32 image where it has several)
-  // and draws it at (0, 0) over what is there. False when it cannot be loaded.
+  // Loads an icon file and draws its icon as DrawIcon does. False when it
+  // cannot be loaded.
   virtual bool DrawIconFile(const std::string& path, Surface& target) = 0;
 };

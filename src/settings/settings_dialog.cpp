@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "common/captions.h"
+#include "common/screen_scale.h"
+#include "common/window_zoom.h"
 #include "iconlist/backdrop.h"
 #include "platform/dpi.h"
 #include "settings/settings_dialog_model.h"
-#include "common/captions.h"
-#include "common/window_zoom.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ void SettingsDialog::ShowModal() {
 
 int SettingsDialog::Scaled(int pixelsAt96) const { return ScaledFrom96(pixelsAt96, host_.Dpi()); }
 
+double SettingsDialog::Scale() const { return ScreenScale(host_.Dpi()); }
+
 void SettingsDialog::Load() {
   window_ = host_.CreateWindow({SettingsCaption, WindowKind::Sizable, kLightGrey}, this);
   CreateControls();
@@ -115,7 +118,7 @@ void SettingsDialog::CreateControls() {
   };
 
   Pic_Mbl_ = host_.CreateSurface("Pic_Mbl");
-  MakeStoneTile(*Pic_Mbl_);
+  MakeStoneTile(*Pic_Mbl_, Scale());
   Pic_B_ = picture(*window_, "Pic_B", kPic_B, false);
   cmd_icon_ = button(*Pic_B_, "cmd_icon", "ｱｲｺﾝの再検索", kCmd_icon, [this] { NewScan(); });
   Pic_B1_ = picture(*Pic_B_, "Pic_B1", kPic_B1, false);
@@ -169,13 +172,14 @@ void SettingsDialog::CreateRows() {
     lbl_rdm_[i]->SetText("ﾗﾝﾀﾞﾑ");
   }
 
-  // The sample icons keep their pixel sizes, like the icons on the display.
+  // The sample icons are scaled as the display scales its icons.
   Pic_icon_[0] = in.CreatePicture("Pic_icon(0)", nullptr);
   Pic_icon_[0]->SetBorder(true);
   PlaceScaled(*Pic_icon_[0], kPic_icon0, host_.Dpi());
+  const auto [x1, y1] = SampleIconPlaces(0, Scale())[0];
   for (int k = 1; k <= 4; ++k) {
     Pic_icon_[k] = Pic_icon_[0]->CreatePicture(Indexed("Pic_icon", k), nullptr);
-    Pic_icon_[k]->SetBounds(4, 4, SampleIconSize, SampleIconSize);
+    Pic_icon_[k]->SetBounds(x1, y1, SampleIconEdge(Scale()), SampleIconEdge(Scale()));
   }
 
   caption(7, "音楽ＣＤ", kLbl7.x, kLbl7.y);
@@ -218,10 +222,11 @@ void SettingsDialog::FillControls() {
 }
 
 void SettingsDialog::LaySpacing() {
-  const auto places = SampleIconPlaces(VS_kankaku_->Value());
+  const auto places = SampleIconPlaces(VS_kankaku_->Value(), Scale());
+  const int edge = SampleIconEdge(Scale());
   for (int k = 1; k <= 4; ++k) {
     const auto [x, y] = places[k - 1];
-    Pic_icon_[k]->SetBounds(x, y, SampleIconSize, SampleIconSize);
+    Pic_icon_[k]->SetBounds(x, y, edge, edge);
     DrawSample(k);
   }
 }
@@ -252,7 +257,7 @@ void SettingsDialog::SetIconColor(ColorRef color) {
 void SettingsDialog::DrawSample(int k) {
   Surface& image = Pic_icon_[k]->Image();
   image.Clear();
-  kit_.DrawProgramIcon(image, 0, 0);
+  kit_.DrawProgramIcon(image, 0, 0, SampleIconEdge(Scale()));
   Pic_icon_[k]->Refresh();
 }
 
@@ -312,9 +317,9 @@ void SettingsDialog::DrawBanner() {
                                   0x00C04080, 0x008040C0, 0x00A0A0A0};
   Surface& image = Picture2_->Image();
   image.SetBackColor(kWhite);
-  const int cell = image.Height();
+  const int cell = image.Height(), margin = Scaled(2);
   for (int x = 0, k = 0; x + cell <= image.Width(); x += cell, ++k) {
-    image.FillRect(x + 2, 2, x + cell - 3, cell - 3, kColors[k % 7]);
+    image.FillRect(x + margin, margin, x + cell - 1 - margin, cell - 1 - margin, kColors[k % 7]);
   }
   Picture2_->Refresh();
 }

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
+#include "common/settings.h"
 #include "platform/host.h"
 #include "platform/settings_store.h"
-#include "common/settings.h"
 
 class SettingsDialog : public WindowEvents {
  public:
@@ -50,6 +50,7 @@ class SettingsDialog : public WindowEvents {
   void NewScan();  // cmd_icon
   void DrawBanner();
   int Scaled(int pixelsAt96) const;
+  double Scale() const;  // the screen's, for the sample icons
 
   Host& host_;
   DialogKit& kit_;

@@ -5,9 +5,10 @@
 #include <limits>
 #include <optional>
 
+#include "common/number_text.h"
+#include "common/screen_scale.h"
 #include "platform/host.h"
 #include "platform/numeric.h"
-#include "common/number_text.h"
 
 namespace {
 
@@ -112,9 +113,11 @@ std::string StoredRepeatText(const std::string& comboText) {
   return number ? NumberToText(*number) : "0";
 }
 
-std::array<std::pair<int, int>, 4> SampleIconPlaces(int v) {
-  constexpr int x1 = 4, y1 = 4;  // Pic_icon(1), which never moves
-  const int next = SampleIconSize + 2 * v;
+int SampleIconEdge(double s) { return IconBufferSize(s); }
+
+std::array<std::pair<int, int>, 4> SampleIconPlaces(int v, double s) {
+  const int x1 = ScaledPixels(4, s), y1 = x1;  // Pic_icon(1), which never moves
+  const int next = SampleIconEdge(s) + 2 * ScaledPixels(v, s);
   return {{{x1, y1}, {x1 + next, y1}, {x1, y1 + next}, {x1 + next, y1 + next}}};
 }
 

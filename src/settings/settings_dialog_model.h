@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/settings.h"
 #include "platform/settings_store.h"
 #include "platform/surface.h"
-#include "common/settings.h"
 
 struct ScrollRange {
   int min, max, smallStep, largeStep;
@@ -57,10 +57,12 @@ std::vector<std::string> RepeatItems();
 // reads as one, else "0".
 std::string StoredRepeatText(const std::string& comboText);
 
-// Top-left corners of Pic_icon(1) to Pic_icon(4) inside Pic_icon(0) for the
-// spacing v: a 2 x 2 block of 32-pixel icons with gaps of 2 x v.
-inline constexpr int SampleIconSize = 32;
-std::array<std::pair<int, int>, 4> SampleIconPlaces(int v);
+// The sample icons on a screen of scale s, as the display shows icons there:
+// each 32 x s pixels square (SampleIconEdge); their top-left corners inside
+// Pic_icon(0) for the spacing v make a 2 x 2 block with gaps of 2 x v x s,
+// the first at 4 x s from the box's corner.
+int SampleIconEdge(double s);
+std::array<std::pair<int, int>, 4> SampleIconPlaces(int v, double s);
 
 // The CD music indicator Pic_BGM and its caption lbl_BGM.
 enum class MusicState { Off, On };

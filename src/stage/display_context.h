@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "stage/effect_states.h"
-#include "stage/shuffle.h"
+#include "common/settings.h"
 #include "platform/host.h"
 #include "platform/random.h"
 #include "platform/surface.h"
-#include "common/settings.h"
+#include "stage/effect_states.h"
+#include "stage/shuffle.h"
 
 struct DisplayContext {
   DisplayContext(Host& host, Random& random, Settings& settings, Picture& displayBox, Surface& orgn,
@@ -39,6 +39,9 @@ struct DisplayContext {
   std::vector<double> CellX, CellY, PosX, PosY, StepX, StepY;
   std::vector<int> CellOrder;
   double SpeedWork = 0, SpeedWork2 = 0;
+  // The screen's scale s (its dpi / 96), taken at the load: the icon layout
+  // is scaled by it, and so is every other length an effect draws.
+  double scale = 1;
 
   Surface& Display;
   Surface& Pic_Orgn;

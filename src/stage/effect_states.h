@@ -71,7 +71,8 @@ struct ColumnSpinState {
 struct RingSpiralState {
   int RingCount = 0;      // icons collected in the current group
   double RingRadius = 0;  // pixels; changes per drawn icon during the spin
-  double RingPulse = 0;   // 0.3 to 0.7: radius change per drawn icon while the ring breathes
+  double RingPulse =
+      0;  // 0.3 to 0.7 times the scale: radius change per drawn icon while the ring breathes
   double RingShrink = 0;  // radius decrease per drawn icon in the spin's last quarter
   int RingSense = 0;      // 0 the spin turns clockwise, 1 counter-clockwise
   // Per slot of the group, entries 1..RowCount.

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stage/display_context.h"
+#include "common/screen_scale.h"
 #include "platform/numeric.h"
+#include "stage/display_context.h"
 
 void RestoreDisplay(DisplayContext& d) {
   BitBlt(d.Display, 0, 0, RoundHalfEven(d.ScreenW), RoundHalfEven(d.ScreenH), d.Pic_Dummy, 0, 0,
@@ -32,10 +33,16 @@ void EndFrame(DisplayContext& d) {
   d.host.Sleep(std::max<int>(d.settings.Pc_Spec, 0));
 }
 
+double Scaled(const DisplayContext& d, double pixelsAt96) { return pixelsAt96 * d.scale; }
+
+int ScaledStep(const DisplayContext& d, double pixelsAt96) {
+  return std::max(1, ScaledPixels(pixelsAt96, d.scale));
+}
+
 void StoreIcon(DisplayContext& d, double x, double y) {
   const int size = RoundHalfEven(d.settings.icon_Size);
-  StretchBlt(d.Pic_Null, RoundHalfEven(x), RoundHalfEven(y), size, size, d.Pic_Orgn, 0, 0, 32, 32,
-             Rop::SRCCOPY);
+  StretchBlt(d.Pic_Null, RoundHalfEven(x), RoundHalfEven(y), size, size, d.Pic_Orgn, 0, 0,
+             d.Pic_Orgn.Width(), d.Pic_Orgn.Height(), Rop::SRCCOPY);
 }
 
 double StripY(const DisplayContext& d, int k) {

@@ -20,7 +20,11 @@ void ClearAndCommit(DisplayContext& d);
 // Refreshes Display, lets pending events run, sleeps Pc_Spec milliseconds
 // (none when negative).
 void EndFrame(DisplayContext& d);
-// Stretches the current icon (32 x 32 in Pic_Orgn) to icon_Size into
+// A length of pixels at 96 dpi on this screen: times the scale.
+double Scaled(const DisplayContext& d, double pixelsAt96);
+// The same, rounded half to even, and at least 1: a step or width that must move or show.
+int ScaledStep(const DisplayContext& d, double pixelsAt96);
+// Stretches the current icon (the whole of Pic_Orgn) to icon_Size into
 // Pic_Null at (x, y).
 void StoreIcon(DisplayContext& d, double x, double y);
 // y of slot k (from 1) of the holding strip: the y of grid row k - 1.

@@ -1,12 +1,7 @@
 #include "startup/preview.h"
 
+#include "common/screen_scale.h"
 #include "platform/numeric.h"
-
-namespace {
-
-constexpr int kIconSize = 32;
-
-}  // namespace
 
 Rect PreviewImageRect(int w, int h) {
   const int imageW = RoundHalfEven(0.6 * w);
@@ -37,12 +32,14 @@ void PreviewForm::Run(int w, int h) {
 
 const Surface& PreviewForm::Image() const { return face_->Image(); }
 
-// Image1 stretches the icon, drawn over the form's grey, to its own size.
+// Image1 stretches the icon, drawn over the form's grey at the screen's icon
+// size, to its own size.
 void PreviewForm::DrawImage1(const Rect& at) {
+  const int edge = IconBufferSize(ScreenScale(host_.Dpi()));
   std::unique_ptr<Surface> icon = host_.CreateSurface("Image1");
-  icon->Resize(kIconSize, kIconSize);
+  icon->Resize(edge, edge);
   icon->SetBackColor(PreviewBackColor);
-  kit_.DrawProgramIcon(*icon, 0, 0);
-  StretchBlt(face_->Image(), at.left, at.top, at.Width(), at.Height(), *icon, 0, 0, kIconSize,
-             kIconSize, Rop::SRCCOPY);
+  kit_.DrawProgramIcon(*icon, 0, 0, edge);
+  StretchBlt(face_->Image(), at.left, at.top, at.Width(), at.Height(), *icon, 0, 0, edge, edge,
+             Rop::SRCCOPY);
 }

@@ -191,8 +191,21 @@ TEST(SettingsDialogModel, MusicLookOfEachState) {
 
 TEST(SettingsDialogModel, SpacingZeroTouchesAndFiveLeavesTenPixelGaps) {
   using Places = std::array<std::pair<int, int>, 4>;
-  EXPECT_EQ(SampleIconPlaces(0), (Places{{{4, 4}, {36, 4}, {4, 36}, {36, 36}}}));
-  EXPECT_EQ(SampleIconPlaces(5), (Places{{{4, 4}, {46, 4}, {4, 46}, {46, 46}}}));
+  EXPECT_EQ(SampleIconEdge(1), 32);
+  EXPECT_EQ(SampleIconPlaces(0, 1), (Places{{{4, 4}, {36, 4}, {4, 36}, {36, 36}}}));
+  EXPECT_EQ(SampleIconPlaces(5, 1), (Places{{{4, 4}, {46, 4}, {4, 46}, {46, 46}}}));
+}
+
+// On a scaled screen the samples grow as the display's icons do: 32 x s
+// square, their gaps 2 x round(v x s).
+TEST(SettingsDialogModel, SamplesAreScaledLikeTheDisplaysIcons) {
+  using Places = std::array<std::pair<int, int>, 4>;
+  EXPECT_EQ(SampleIconEdge(1.25), 40);
+  EXPECT_EQ(SampleIconEdge(1.5), 48);
+  EXPECT_EQ(SampleIconEdge(2), 64);
+  EXPECT_EQ(SampleIconPlaces(3, 2), (Places{{{8, 8}, {84, 8}, {8, 84}, {84, 84}}}));
+  // 3 x 1.5 = 4.5 rounds to 4 (half to even), as the display's margin does.
+  EXPECT_EQ(SampleIconPlaces(3, 1.5), (Places{{{6, 6}, {62, 6}, {6, 62}, {62, 62}}}));
 }
 
 TEST(SettingsDialogModel, ScrollRangesOfTheFourBars) {

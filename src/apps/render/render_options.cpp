@@ -9,6 +9,7 @@
 const char* const RenderUsage =
     "usage: pikrim-render [options]\n"
     "  --screen WxH       screen size in pixels (default 1024x768)\n"
+    "  --dpi D            the screen's pixels per inch, 24..960 (default 96: 100 %)\n"
     "  --set KEY=VALUE    a stored setting text, e.g. icon_Size=48 (repeatable)\n"
     "  --fill N           play fill effect N (1..8) in every cycle\n"
     "  --clear N          play clear sequence N (1..8) in every cycle\n"
@@ -24,6 +25,7 @@ const char* const RenderUsage =
 namespace {
 
 constexpr int kLargestScreen = 16384;
+constexpr int kLeastDpi = 24, kMostDpi = 960;  // 25 % to 1000 %
 
 // The keys of the stored settings, as start-up reads them.
 constexpr std::array<std::string_view, 10> kSettingKeys = {
@@ -64,6 +66,8 @@ class Parser {
       if (name == "--help" || name == "-h") return {};
       if (name == "--screen") {
         ReadScreen();
+      } else if (name == "--dpi") {
+        Whole(name, o_.dpi, kLeastDpi, kMostDpi);
       } else if (name == "--set") {
         ReadSetting();
       } else if (name == "--fill") {

@@ -9,6 +9,7 @@
 
 struct RenderOptions {
   int screenWidth = 1024, screenHeight = 768;
+  int dpi = 96;  // the screen's pixels per inch: lengths scale by dpi / 96
   // Stored settings texts by key, in the order given; a later one wins.
   std::vector<std::pair<std::string, std::string>> settings;
   int fill = 0, clear = 0;  // 1..8: play this fill or clear every cycle; 0: the shuffled one

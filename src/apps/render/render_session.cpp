@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "display/display_form.h"
 #include "apps/render/icon_library.h"
+#include "apps/render/png_writer.h"
+#include "apps/render/trace_line.h"
+#include "display/display_form.h"
 #include "iconlist/icon_list_reader.h"
 #include "platform/clock_random.h"
 #include "platform/fakes/memory_files.h"
 #include "platform/fakes/memory_settings_store.h"
-#include "apps/render/png_writer.h"
 #include "platform/fakes/simulated_cd.h"
 #include "platform/fakes/synthetic_icons.h"
 #include "platform/fakes/test_host.h"
 #include "startup/load_settings.h"
-#include "apps/render/trace_line.h"
 
 namespace {
 
@@ -76,6 +76,7 @@ class RenderSession {
     LoadSettingsOfOptions();
     AddIconLibrary(files_, icons_);
     host_.SetPumpBudget(std::numeric_limits<std::int64_t>::max());
+    host_.SetDpi(o_.dpi);
     FrameLog& log = host_.Frames();
     log.keepFrames = false;
     log.keepOps = trace_.is_open();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/random.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
-#include "platform/random.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void ClearFlyOut(DisplayContext& d, int mode) {
   const Direction* directions = diagonal ? kDiagonal : kStraight;
   // From pace 11 on the speed would be 0 or backwards and no icon would ever leave.
   const int pace = std::min<int>(d.settings.icon_Fast, 10);
-  d.SpeedWork = (110 - 10 * pace) / 2.0;
+  d.SpeedWork = Scaled(d, (110 - 10 * pace) / 2.0);  // pixels a frame
   for (int i = 1; i <= d.CellCount; ++i) {
     d.PosX[i] = d.CellX[i];
     d.PosY[i] = d.CellY[i];

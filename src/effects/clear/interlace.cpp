@@ -1,9 +1,9 @@
 #include "effects/clear/interlace.h"
 
-#include "stage/display_context.h"
-#include "stage/effect_steps.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
+#include "stage/display_context.h"
+#include "stage/effect_steps.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void DrawLinesApartBy(DisplayContext& d, bool rows, int shift) {
 void ClearInterlace(DisplayContext& d) {
   // A step of 0 or less would never carry the lines off the screen.
   d.SpeedWork = d.settings.icon_Fast < 1 ? 1 : d.settings.icon_Fast;
-  const int S = static_cast<int>(d.SpeedWork);
+  const int S = ScaledStep(d, d.SpeedWork);  // pixels a frame
   d.random.Reseed();
   const bool rows = ChoiceAmong(2, d.random.Draw()) == 0;
   const double distance = rows ? d.ScreenW : d.ScreenH;

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
-#include "stage/display_context.h"
-#include "stage/effect_steps.h"
+#include "common/screen_scale.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
+#include "stage/display_context.h"
+#include "stage/effect_steps.h"
 
 namespace {
 
 void SetUp(DisplayContext& d) {
   VortexDanceState& v = d.effects.vortexDance;
   const double half = d.settings.icon_Size / 2;
+  const int leastRadius = ScaledPixels(10, d.scale);
   const std::size_t n = d.CellCount + 1;
   v.VortexRadius.assign(n, 0);
   v.VortexAngle.assign(n, 0);
@@ -29,7 +31,7 @@ void SetUp(DisplayContext& d) {
     d.random.Reseed();
     const float r1 = d.random.Draw();
     const float r2 = d.random.Draw();
-    v.VortexRadius[i] = static_cast<int>(Int(r1 * (d.CenterX - half))) + 10;
+    v.VortexRadius[i] = static_cast<int>(Int(r1 * (d.CenterX - half))) + leastRadius;
     v.VortexAngle[i] = ChoiceAmong(60, r2);
     const Offset o = MinuteOffset(v.VortexAngle[i], v.VortexRadius[i]);
     v.VortexTargetX[i] = d.CenterX + o.x - half;

@@ -1,13 +1,13 @@
 #include "effects/clear/weave.h"
 
+#include "platform/numeric.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
-#include "platform/numeric.h"
 
 void ClearWeave(DisplayContext& d) {
   // A step of 0 or less would never carry the picture off the screen.
   d.SpeedWork = d.settings.icon_Fast < 1 ? 1 : d.settings.icon_Fast;
-  const double S = d.SpeedWork;
+  const double S = Scaled(d, d.SpeedWork);  // pixels a frame
   const double D = (d.ScreenW * S) / d.ScreenH;
   const double w = d.ScreenW, h = d.ScreenH;
   // Rows and columns alike run i = 0 to ScreenW - 1, step 2.

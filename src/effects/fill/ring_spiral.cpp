@@ -1,10 +1,10 @@
 #include "effects/fill/ring_spiral.h"
 
+#include "platform/numeric.h"
+#include "platform/random.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
 #include "stage/shuffle.h"
-#include "platform/numeric.h"
-#include "platform/random.h"
 
 namespace {
 
@@ -18,6 +18,7 @@ void SetUp(DisplayContext& d) {
   d.SpeedWork2 = 25 - d.settings.icon_Fast * 2.0;
   // From pace 13 on the ring would stand still or grow and never contract: run as 10.
   if (d.SpeedWork2 <= 0) d.SpeedWork2 = 25 - 10 * 2.0;
+  d.SpeedWork2 = Scaled(d, d.SpeedWork2);  // pixels the radius loses a frame
   ClearAndCommit(d);
   ShuffleCells(d, d.ColCount * d.RowCount);
   d.PlacedCount = 0;
@@ -69,7 +70,7 @@ void Contract(DisplayContext& d) {
   RingFrame(d);
   d.random.Reseed();
   r.RingShrink = (r0 / d.RowCount) / 15;
-  r.RingPulse = (ChoiceAmong(5, d.random.Draw()) + 3) / 10.0;
+  r.RingPulse = Scaled(d, (ChoiceAmong(5, d.random.Draw()) + 3) / 10.0);
   r.RingSense = ChoiceAmong(2, d.random.Draw());
 }
 

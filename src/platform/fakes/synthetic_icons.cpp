@@ -1,24 +1,27 @@
 #include "platform/fakes/synthetic_icons.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
 
-// Draws a 32 x 32 icon: a coloured disc-like square with a clear corner (so
-// the background shows through, as with a masked icon) and `index` marked as
-// a bar pattern along the bottom.
+// Draws an icon over the whole square target, its pattern laid out on 32 x
+// 32 points and enlarged with it: a coloured disc-like square with a clear
+// corner (so the background shows through, as with a masked icon) and
+// `index` marked as a bar pattern along the bottom.
 void DrawPattern(Surface& target, Pixel color, int index) {
-  const int size = target.Width() < 32 || target.Height() < 32 ? 0 : 32;
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
+  const int size = std::min(target.Width(), target.Height());
+  for (int ty = 0; ty < size; ++ty) {
+    for (int tx = 0; tx < size; ++tx) {
+      const int x = tx * 32 / size, y = ty * 32 / size;
       const int dx = x - 16, dy = y - 16;
       const bool inside = dx * dx + dy * dy <= 14 * 14;
       const bool bar = y >= 26 && y < 30 && x >= 2 && x < 30 && ((x - 2) / 4) < (index % 8) + 1 &&
                        (x - 2) % 4 != 3;
       if (bar) {
-        target.Pixels()[y * target.Width() + x] = 0x00FFFFFF;
+        target.Pixels()[ty * target.Width() + tx] = 0x00FFFFFF;
       } else if (inside) {
-        target.Pixels()[y * target.Width() + x] = color;
+        target.Pixels()[ty * target.Width() + tx] = color;
       }
     }
   }

@@ -90,9 +90,10 @@ void TestDialogKit::DrawEdge(Surface& target, Rect r, int edge) {
   target.FillRect(r.right - 1, r.top, r.right - 1, r.bottom - 1, c);
 }
 
-void TestDialogKit::DrawProgramIcon(Surface& target, int x, int y) {
+void TestDialogKit::DrawProgramIcon(Surface& target, int x, int y, int size) {
   const ColorRef c = ColorRefFromPixel(kIconPixel);
-  target.FillRect(x + kIconInset, y + kIconInset, x + 31 - kIconInset, y + 31 - kIconInset, c);
+  const int inset = kIconInset * size / 32;
+  target.FillRect(x + inset, y + inset, x + size - 1 - inset, y + size - 1 - inset, c);
 }
 
 template <typename T>

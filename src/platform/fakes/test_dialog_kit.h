@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
 #include "platform/fakes/test_host.h"
+#include "platform/host.h"
 
 class TestScrollBar : public TestControl<ScrollBar> {
  public:
@@ -89,7 +89,7 @@ class TestDialogKit : public DialogKit {
   std::optional<ColorRef> ChooseColor(Window& owner, const ColorRef (&custom)[16]) override;
   ColorRef SystemColor(int index) override { return 0x00010101u * static_cast<ColorRef>(index); }
   void DrawEdge(Surface& target, Rect r, int edge) override;
-  void DrawProgramIcon(Surface& target, int x, int y) override;
+  void DrawProgramIcon(Surface& target, int x, int y, int size) override;
 
   // What a test arranges: the colour the user picks next (empty: cancel).
   void SetNextColor(std::optional<ColorRef> color) { nextColor_ = color; }

@@ -67,13 +67,14 @@ void Win32DialogKit::DrawEdge(Surface& target, Rect r, int edge) {
   ClearAlpha(target);
 }
 
-void Win32DialogKit::DrawProgramIcon(Surface& target, int x, int y) {
+void Win32DialogKit::DrawProgramIcon(Surface& target, int x, int y, int size) {
   HDC dc = SurfaceDC(target);
   if (!dc) return;
-  auto icon = static_cast<HICON>(
-      LoadImageW(instance_, MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+  // The program's icon holds one 32 x 32 image; Windows stretches it to any other size.
+  auto icon = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON,
+                                            size, size, LR_DEFAULTCOLOR));
   if (!icon) return;
-  DrawIconEx(dc, x, y, icon, 32, 32, 0, nullptr, DI_NORMAL);
+  DrawIconEx(dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
   DestroyIcon(icon);
   ClearAlpha(target);
 }

@@ -20,7 +20,7 @@ class Win32DialogKit final : public DialogKit {
   std::optional<ColorRef> ChooseColor(Window& owner, const ColorRef (&custom)[16]) override;
   ColorRef SystemColor(int index) override;
   void DrawEdge(Surface& target, Rect r, int edge) override;
-  void DrawProgramIcon(Surface& target, int x, int y) override;
+  void DrawProgramIcon(Surface& target, int x, int y, int size) override;
 
  private:
   HINSTANCE instance_;

@@ -2,16 +2,27 @@
 
 #include <shellapi.h>
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/icon_directory.h"
 #include "platform/win32/dib_pixel_store.h"
 #include "platform/win32/utf.h"
 
 namespace {
 
-// Draws the icon at (0, 0) of the target, masked over what is there, then
-// destroys it.
+// Draws the icon over the whole of the target, masked over what is there,
+// then destroys it. An image of another size is stretched without merging
+// pixels into black.
 bool DrawAndDestroy(HICON icon, Surface& target) {
   HDC dc = SurfaceDC(target);
-  const bool drawn = dc && DrawIconEx(dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
+  bool drawn = false;
+  if (dc) {
+    const int oldMode = SetStretchBltMode(dc, kGdiColorOnColor);
+    drawn = DrawIconEx(dc, 0, 0, icon, target.Width(), target.Height(), 0, nullptr, DI_NORMAL);
+    SetStretchBltMode(dc, oldMode);
+  }
   DestroyIcon(icon);
   if (drawn) {
     ClearAlpha(target);
@@ -19,6 +30,70 @@ bool DrawAndDestroy(HICON icon, Surface& target) {
     target.MarkAllWritten();  // a failed draw may still have changed pixels
   }
   return drawn;
+}
+
+// Finds icon group `index` in the order the shell's extraction counts groups
+// (the resource directory's: named groups first, then by number).
+struct GroupSearch {
+  int index;
+  int seen = 0;
+  std::vector<int> edges;
+};
+
+BOOL CALLBACK ReadGroupIfWanted(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR param) {
+  auto& search = *reinterpret_cast<GroupSearch*>(param);
+  if (search.seen++ != search.index) return TRUE;
+  HRSRC found = FindResourceW(module, name, type);
+  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+  const auto* bytes = loaded ? static_cast<const std::uint8_t*>(LockResource(loaded)) : nullptr;
+  if (bytes) {
+    search.edges =
+        IconImageEdges({bytes, SizeofResource(module, found)}, IconDirectoryKind::ResourceGroup);
+  }
+  return FALSE;
+}
+
+// The image sizes of icon `index` of an executable; none when its resources
+// cannot be read (a 16-bit program, say).
+std::vector<int> ExecutableIconEdges(const wchar_t* path, int index) {
+  HMODULE module = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!module) return {};
+  GroupSearch search{index};
+  EnumResourceNamesW(module, RT_GROUP_ICON, ReadGroupIfWanted, reinterpret_cast<LONG_PTR>(&search));
+  FreeLibrary(module);
+  return search.edges;
+}
+
+// Reads exactly `size` bytes at the file's current position.
+bool ReadBytes(HANDLE file, std::uint8_t* into, DWORD size) {
+  DWORD read = 0;
+  return ReadFile(file, into, size, &read, nullptr) && read == size;
+}
+
+// The image sizes an icon file lists.
+std::vector<int> IconFileEdges(const wchar_t* path) {
+  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::vector<std::uint8_t> directory(IconDirectoryBytes(0, IconDirectoryKind::File));
+  std::vector<int> edges;
+  if (ReadBytes(file, directory.data(), static_cast<DWORD>(directory.size()))) {
+    const int count = directory[4] | (directory[5] << 8);
+    const std::size_t header = directory.size();
+    directory.resize(IconDirectoryBytes(count, IconDirectoryKind::File));
+    if (ReadBytes(file, directory.data() + header, static_cast<DWORD>(directory.size() - header))) {
+      edges = IconImageEdges(directory, IconDirectoryKind::File);
+    }
+  }
+  CloseHandle(file);
+  return edges;
+}
+
+// The size to ask Windows for: the image to draw from, or the target's own
+// size when the sizes are not known (Windows then picks the nearest).
+int EdgeToAskFor(const std::vector<int>& edges, int wanted) {
+  const int edge = EdgeToLoad(edges, wanted);
+  return edge != 0 ? edge : wanted;
 }
 
 }  // namespace
@@ -34,15 +109,20 @@ int Win32IconSource::CountIcons(const std::string& path) {
 }
 
 bool Win32IconSource::DrawIcon(const std::string& path, int index, Surface& target) {
-  HICON icon = ExtractIconW(instance_, WideOf(path), static_cast<UINT>(index));
-  // ExtractIcon gives 1 for a file that is not an executable or icon file.
-  if (!icon || reinterpret_cast<UINT_PTR>(icon) == 1) return false;
+  const wchar_t* wide = WideOf(path);
+  const int edge = EdgeToAskFor(ExecutableIconEdges(wide, index), target.Width());
+  HICON icon = nullptr;
+  const UINT made = PrivateExtractIconsW(wide, index, edge, edge, &icon, nullptr, 1, 0);
+  // 0xFFFFFFFF: the file cannot be read; 0: it has no such icon.
+  if (made == 0 || made == 0xFFFFFFFF || !icon) return false;
   return DrawAndDestroy(icon, target);
 }
 
 bool Win32IconSource::DrawIconFile(const std::string& path, Surface& target) {
+  const wchar_t* wide = WideOf(path);
+  const int edge = EdgeToAskFor(IconFileEdges(wide), target.Width());
   auto* icon =
-      static_cast<HICON>(LoadImageW(nullptr, WideOf(path), IMAGE_ICON, 32, 32, LR_LOADFROMFILE));
+      static_cast<HICON>(LoadImageW(nullptr, wide, IMAGE_ICON, edge, edge, LR_LOADFROMFILE));
   if (!icon) return false;
   return DrawAndDestroy(icon, target);
 }

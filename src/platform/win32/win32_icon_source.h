@@ -1,5 +1,6 @@
-// Icons through the shell's extraction and icon files loaded at 32 x 32,
-// drawn straight into a surface's DIB section.
+// Icons of executables and icon files, each loaded from its image of the
+// target's size (or the nearest larger) and drawn straight into a surface's
+// DIB section at that size.
 #pragma once
 
 #include <string>

@@ -157,6 +157,7 @@ LRESULT Win32Window::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
       if (wParam) host_.EndProgram();
       return 0;
     case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:
       if (auto* screen = dynamic_cast<ScreenEvents*>(events_)) screen->OnDisplayChange();
       return 0;
     case WM_SYSCOMMAND:
