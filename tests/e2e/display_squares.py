@@ -5,7 +5,7 @@ quadrant_icons.py, and checks them against what a display at DPI must show.
 The display's background is dark grey and its strip black; icons drawn over the grey by ORing
 keep their quadrants apart, since every channel of a quadrant colour is 0 or 255. An icon is found
 as four solid rectangles that meet at one point and whose colours are one design's. Icons at rest
-in their cells give the pitch of the grid, and the grey rectangle gives its size.
+in their cells give the pitch of the grid, and the grey rectangle its size.
 
 Checks: every square icon (not cut by the display's edge) shows its four quadrants in equal
 shares (within 10 %); icons at rest measure round(32 x s) pixels; the file's icon and the
@@ -176,18 +176,23 @@ def measure(path, dpi):
             return 1, "%d icons of %d pixels show one colour only: a quadrant fills the square" % (plain_seen, plain)
         return 2, "only %d icons of one size on the screen" % seen
 
-    # The pitch is the most common step between neighbouring icons of that size; icons at rest
-    # sit one margin past the grid's lines.
+    # The grid's cells: of the pitches that icons of that size with a margin of up to 5 x s
+    # pixels on each side can have and that divide the grey rectangle, the one that puts the
+    # most icons in cells. Icons in flight rarely sit exactly one margin past a cell's corner.
     resting = [s for s in square if s.w == at_side]
-    steps = []
-    for axis in ("x", "y"):
-        places = sorted({getattr(s, axis) for s in resting})
-        steps += [b - a for a, b in zip(places, places[1:])]
-    pitch, step_seen = most_common(steps)
-    if step_seen < 3:
-        return 2, "too few neighbouring icons to measure the grid's pitch"
-    margin = (pitch - at_side) / 2
-    on_grid = [s for s in resting if (s.x - left - margin) % pitch == 0 and (s.y - top - margin) % pitch == 0]
+    best = []
+    for margin in range(0, round(5 * dpi / 96) + 2):
+        pitch = at_side + 2 * margin
+        if grid_w % pitch or grid_h % pitch:
+            continue
+        in_cells = [s for s in resting
+                    if (s.x - left - margin) % pitch == 0 and (s.y - top - margin) % pitch == 0]
+        if len(in_cells) > len(best):
+            best, best_pitch = in_cells, pitch
+    if not best:
+        return 1, ("the grid of %d x %d pixels is no whole number of cells for icons of %d pixels"
+                   % (grid_w, grid_h, at_side))
+    on_grid, pitch = best, best_pitch
     if len(on_grid) < LEAST_AT_REST:
         return 2, "only %d icons at rest in their cells" % len(on_grid)
     if at_side != side:
@@ -199,8 +204,6 @@ def measure(path, dpi):
         return 1, "icons drawn from %s, not from the executable's %s" % (", ".join(wrong), frame)
     if len(designs) < 2:
         return 2, "only %s icons at rest so far" % ", ".join(designs)
-    if grid_w % pitch or grid_h % pitch:
-        return 1, "the grid of %d x %d pixels is no whole number of %d-pixel cells" % (grid_w, grid_h, pitch)
     got = (grid_w // pitch, grid_h // pitch)
     if got != (columns, rows):
         return 1, "%d x %d cells of %d pixels, not %d x %d" % (got + (pitch, columns, rows))
