@@ -3,7 +3,8 @@
 # (/c) has the client area of its 96-dpi layout scaled, and its four sample icons measure
 # round(32 x s) pixels, each on the icon colour inside the box of the screen colour; the scan
 # window (/s without a list) has its scaled client area too. Both are kept as pictures
-# (dialog-DPI.png, scan-DPI.png) for a look at their captions.
+# (dialog-DPI.png, scan-DPI.png and, once the message is typed, scan-DPI-typed.png) for a look
+# at their captions.
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../display_lib.sh"
 source "$(dirname "$0")/../dialog_lib.sh"
@@ -64,13 +65,18 @@ scaled_windows() {
   e2e_wait_exit 10 >/dev/null || e2e_fail "the dialog did not close on ｷｬﾝｾﾙ"
 
   rm -f "$e2e_prefix/drive_c/ピクリム.pth"
-  scan_make_fixture 20000
+  scan_make_fixture 150000
   e2e_map_drive d: "$scan_fixture"
   e2e_start_scr /s
   scan_wait_window 20
   sleep 2
   window_picture "$scan_id" "scan-$dpi"
   expect_client "$(scaled 437 "$dpi")" "$(scaled 145 "$dpi")" "the scan window"
+  # The whole message is typed after 10 s; the scan of a fast machine may be over by then.
+  sleep 9
+  if e2e_window_shown 'ピクリム(Scan)'; then
+    window_picture "$scan_id" "scan-$dpi-typed"
+  fi
   ((${#faults[@]} == 0)) || e2e_fail "$(IFS=';' && echo "${faults[*]}")"
   e2e_pass "dialog $(scaled 321 "$dpi") x $(scaled 401 "$dpi") with sample icons of ${side}x${side}; scan window $window_w x $window_h"
 }
