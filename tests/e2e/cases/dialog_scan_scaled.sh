@@ -3,8 +3,8 @@
 # (/c) has the client area of its 96-dpi layout scaled, and its four sample icons measure
 # round(32 x s) pixels, each on the icon colour inside the box of the screen colour; the scan
 # window (/s without a list) has its scaled client area too. Both are kept as pictures
-# (dialog-DPI.png, scan-DPI.png and, once the message is typed, scan-DPI-typed.png) for a look
-# at their captions.
+# (dialog-DPI.png, scan-DPI.png and scan-DPI-typed.png once the message is typed) for a look at
+# their captions.
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../display_lib.sh"
 source "$(dirname "$0")/../dialog_lib.sh"
@@ -64,19 +64,26 @@ scaled_windows() {
   dialog_click "$(scaled 236 "$dpi")" "$(scaled 338 "$dpi")" # ｷｬﾝｾﾙ
   e2e_wait_exit 10 >/dev/null || e2e_fail "the dialog did not close on ｷｬﾝｾﾙ"
 
+  # Executables take the scan longest (it counts their icons): 20000 links to one keep it busy
+  # for as long as the case needs.
+  python3 - "$e2e_tmp/busy" "$(e2e_scr_path)" <<'PY'
+import os, shutil, sys
+folder = sys.argv[1]
+os.makedirs(folder)
+first = shutil.copy(sys.argv[2], os.path.join(folder, "tool00000.exe"))
+for i in range(1, 20000):
+    os.link(first, os.path.join(folder, "tool%05d.exe" % i))
+PY
+  e2e_map_drive d: "$e2e_tmp/busy"
   rm -f "$e2e_prefix/drive_c/ピクリム.pth"
-  scan_make_fixture 150000
-  e2e_map_drive d: "$scan_fixture"
   e2e_start_scr /s
   scan_wait_window 20
   sleep 2
   window_picture "$scan_id" "scan-$dpi"
   expect_client "$(scaled 437 "$dpi")" "$(scaled 145 "$dpi")" "the scan window"
-  # The whole message is typed after 10 s; the scan of a fast machine may be over by then.
-  sleep 9
-  if e2e_window_shown 'ピクリム(Scan)'; then
-    window_picture "$scan_id" "scan-$dpi-typed"
-  fi
+  sleep 9 # the whole message is typed after 10 s
+  e2e_window_shown 'ピクリム(Scan)' || e2e_fail "the scan window closed within 11 s"
+  window_picture "$scan_id" "scan-$dpi-typed"
   ((${#faults[@]} == 0)) || e2e_fail "$(IFS=';' && echo "${faults[*]}")"
   e2e_pass "dialog $(scaled 321 "$dpi") x $(scaled 401 "$dpi") with sample icons of ${side}x${side}; scan window $window_w x $window_h"
 }
