@@ -48,7 +48,7 @@ expect_client() {
 
 scaled_windows() {
   local dpi=$1 side area samples
-  e2e_start_wine
+  e2e_start_wine --fixture "$busy"
   e2e_set_dpi "$dpi"
   display_setting back_color ' 65280' # pure green
   display_setting icon_color ' 255'   # pure red
@@ -64,17 +64,6 @@ scaled_windows() {
   dialog_click "$(scaled 236 "$dpi")" "$(scaled 338 "$dpi")" # ｷｬﾝｾﾙ
   e2e_wait_exit 10 >/dev/null || e2e_fail "the dialog did not close on ｷｬﾝｾﾙ"
 
-  # Executables take the scan longest (it counts their icons): 20000 links to one keep it busy
-  # for as long as the case needs.
-  python3 - "$e2e_tmp/busy" "$(e2e_scr_path)" <<'PY'
-import os, shutil, sys
-folder = sys.argv[1]
-os.makedirs(folder)
-first = shutil.copy(sys.argv[2], os.path.join(folder, "tool00000.exe"))
-for i in range(1, 20000):
-    os.link(first, os.path.join(folder, "tool%05d.exe" % i))
-PY
-  e2e_map_drive d: "$e2e_tmp/busy"
   rm -f "$e2e_prefix/drive_c/ピクリム.pth"
   e2e_start_scr /s
   scan_wait_window 20
@@ -87,5 +76,17 @@ PY
   ((${#faults[@]} == 0)) || e2e_fail "$(IFS=';' && echo "${faults[*]}")"
   e2e_pass "dialog $(scaled 321 "$dpi") x $(scaled 401 "$dpi") with sample icons of ${side}x${side}; scan window $window_w x $window_h"
 }
+
+# Drive D: of every run: executables take the scan longest (it counts their icons), and 20000
+# links to one keep it busy until the message is typed.
+busy=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-busy.XXXXXX")
+trap 'e2e_cleanup; rm -rf "$busy"' EXIT
+python3 - "$busy" "$(e2e_scr_path)" <<'PY'
+import os, shutil, sys
+folder = sys.argv[1]
+first = shutil.copy(sys.argv[2], os.path.join(folder, "tool00000.exe"))
+for i in range(1, 20000):
+    os.link(first, os.path.join(folder, "tool%05d.exe" % i))
+PY
 
 e2e_at_each_dpi scaled_windows "144 1280x1024" "192 1920x1080"
