@@ -135,19 +135,20 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
                 int sw, int sh, Rop rop);
 
 // One family of a lines-apart frame: lines 0 .. count - 1 of the source (rows
-// or columns), each `length` pixels from the image's edge, copied at
-// unchanged size with even lines moved along their length by evenShift and
-// odd ones by oddShift.
+// or columns), each `thickness` pixels across and `length` pixels from the
+// image's edge, copied at unchanged size with even lines moved along their
+// length by evenShift and odd ones by oddShift.
 struct LineFamily {
   int count = 0, length = 0;
   int evenShift = 0, oddShift = 0;
+  int thickness = 1;
 };
 
 // A frame of pixel lines drawn apart from src: dst's rectangle (x1, y1)-(x2,
 // y2) filled with `color` as FillRect fills it, then, for each pair p = 0, 1,
-// ...: rows 2p and 2p + 1, columns 2p and 2p + 1, each a one-pixel strip
-// StretchBlt at unchanged size with SRCCOPY. A column is thus drawn over a row
-// where x / 2 >= y / 2.
+// ...: rows 2p and 2p + 1, columns 2p and 2p + 1, each a strip StretchBlt at
+// unchanged size with SRCCOPY. With lines of one pixel a column is thus drawn
+// over a row where x / 2 >= y / 2.
 struct LinesApart {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   ColorRef color = 0;
@@ -155,8 +156,8 @@ struct LinesApart {
 };
 
 // Gives the pixels, and reports to dst's observer the fill and the strips,
-// of the calls a LinesApart describes made one by one; draws them in one pass
-// over dst, row by row, with contiguous reads and writes.
+// of the calls a LinesApart describes made one by one; draws lines of one
+// pixel in one pass over dst, row by row, with contiguous reads and writes.
 void DrawLinesApart(Surface& dst, const Surface& src, const LinesApart& frame);
 
 // One icon square of a batch: from src (sx, sy) to dst (dx, dy).

@@ -146,6 +146,8 @@ LinesApart BackgroundLinesFrame(const DisplayContext& d) {
   return frame;
 }
 
+int LineThickness(const DisplayContext& d) { return ScaledStep(d, 1); }
+
 int LinesOfPairsUpTo(double size) {
   return size >= 1 ? 2 * (static_cast<int>(Int(size - 1)) / 2 + 1) : 0;
 }

@@ -72,6 +72,9 @@ void FlyGroupToCells(DisplayContext& d, const std::vector<double>& stripY,
 // A lines-apart frame that first fills (0, 0)-(ScreenW - 1, ScreenH - 1) of
 // Display with the screen background; its families are left empty.
 LinesApart BackgroundLinesFrame(const DisplayContext& d);
+// The thickness of the pixel lines that the interlace and the weave slide
+// apart: one pixel at 96 dpi, scaled.
+int LineThickness(const DisplayContext& d);
 // The lines 0 .. n - 1 a loop "i = 0 to size - 1, step 2" draws as strips i and
 // i + 1: n = the last i + 2 (0 when size is below 1).
 int LinesOfPairsUpTo(double size);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/display_fixture.h"
+#include "display/icon_feed.h"
 
 TEST(Grid, FitsCellsOf38OnA1024x768Screen) {
   DisplayFixture f;
@@ -61,4 +62,80 @@ TEST(Grid, BackgroundColoursComeFromTheSettings) {
   EXPECT_EQ(d.Display.At(0, 0), 0x000000FFu);
   EXPECT_EQ(d.Pic_Null.At(500, 500), 0x000000FFu);
   EXPECT_EQ(d.Pic_Orgn.At(5, 5), 0x00FF0000u);
+}
+
+// At 200 % a 3840 x 2160 screen holds the grid of a 1920 x 1080 screen at
+// 100 %: the same cells, every length twice as long, icons drawn into a
+// 64-pixel buffer.
+TEST(Grid, AScaledScreenGetsTheGridOfAScreenThatManyTimesSmaller) {
+  DisplayFixture small(1920, 1080);
+  const DisplayContext& a = small.Load();
+  DisplayFixture large(3840, 2160);
+  large.host.SetDpi(192);
+  const DisplayContext& b = large.Load();
+  EXPECT_EQ(a.ColCount, 50);
+  EXPECT_EQ(a.RowCount, 28);
+  EXPECT_EQ(b.ColCount, 50);
+  EXPECT_EQ(b.RowCount, 28);
+  EXPECT_EQ(b.scale, 2.0);
+  EXPECT_EQ(b.settings.icon_Size, 64);
+  EXPECT_EQ(b.settings.icon_kankaku, 6);
+  EXPECT_EQ(b.settings.CellSize, 76);
+  EXPECT_EQ(b.ScreenW, 2 * a.ScreenW);
+  EXPECT_EQ(b.ScreenH, 2 * a.ScreenH);
+  for (int k : {1, 29, b.CellCount}) {
+    EXPECT_EQ(b.CellX[k], 2 * a.CellX[k]) << k;
+    EXPECT_EQ(b.CellY[k], 2 * a.CellY[k]) << k;
+  }
+  EXPECT_EQ(b.Pic_Orgn.Width(), 64);
+  EXPECT_EQ(b.Pic_Orgn.Height(), 64);
+  const Rect box = large.host.FindPicture("Display")->Bounds();
+  EXPECT_EQ(box.left, (3840 - 3800) / 2);
+  EXPECT_EQ(box.top, (2160 - 2128) / 2);
+}
+
+TEST(Grid, TheIconBufferIs32TimesTheScale) {
+  for (const auto& [dpi, edge] : {std::pair{96, 32}, {120, 40}, {144, 48}, {192, 64}}) {
+    DisplayFixture f;
+    f.host.SetDpi(dpi);
+    DisplayContext& d = f.Load();
+    EXPECT_EQ(d.Pic_Orgn.Width(), edge) << dpi;
+    EXPECT_EQ(d.Pic_Orgn.Height(), edge) << dpi;
+  }
+}
+
+// The scaled layout lives in the display's memory only: the store keeps the
+// user's texts, and nothing is written to it.
+TEST(Grid, AScaledDisplayLeavesTheStoredSettingsAsTheyWere) {
+  MemorySettingsStore store;
+  store.Write(SettingsAppName, SettingsSectionName, "icon_Size", " 40");
+  store.Write(SettingsAppName, SettingsSectionName, "icon_kankaku", " 5");
+  DisplayFixture f;
+  LoadSettings(store, f.settings);
+  f.host.SetDpi(144);
+  f.UseFiles({{"C:\\a.dll", 3}});
+  f.EndAtFrame(200);
+  EXPECT_TRUE(f.Run());
+  EXPECT_EQ(f.form.Context().settings.icon_Size, 60);
+  EXPECT_EQ(store.WriteCount(), 2);
+  EXPECT_EQ(store.Read(SettingsAppName, SettingsSectionName, "icon_Size", ""), " 40");
+  EXPECT_EQ(store.Read(SettingsAppName, SettingsSectionName, "icon_kankaku", ""), " 5");
+  EXPECT_EQ(store.Size(), 2u);
+}
+
+// At 200 % the icon fills its 64-pixel buffer and reaches the holding strip
+// whole, not as an enlarged corner.
+TEST(Grid, AScaledIconReachesTheHoldingStripWhole) {
+  DisplayFixture f(456, 304);
+  f.host.SetDpi(192);
+  f.icons.AddFile("C:\\a.dll", 1);
+  DisplayContext& d = f.Load();
+  d.forcedFill = 8;  // the zoom drop keeps the first icons in its strip
+  ShowIconsOf(d, f.icons, "C:\\a.dll");
+  const Pixel icon = SyntheticIcons::IconColor("C:\\a.dll", 0);
+  const int top = 6;  // the first slot's y: the margin, 3 x 2
+  EXPECT_EQ(d.Pic_Orgn.At(60, 32), icon);
+  EXPECT_EQ(d.Pic_Null.At(60, top + 32), icon);  // the disc's right edge
+  EXPECT_EQ(d.Pic_Null.At(32, top + 60), icon);  // and its bottom
+  EXPECT_EQ(d.Pic_Null.At(2, top + 2), 0u);      // a clear corner shows icon_color
 }

@@ -18,7 +18,7 @@ inline void FillGrid(DisplayFixture& f, DisplayContext& d) {
     d.Pic_Orgn.Clear();
     f.icons.DrawIcon(kGridFile, k - 1, d.Pic_Orgn);
     StretchBlt(d.Pic_Copy, RoundHalfEven(d.CellX[k]), RoundHalfEven(d.CellY[k]), size, size,
-               d.Pic_Orgn, 0, 0, 32, 32, Rop::SRCCOPY);
+               d.Pic_Orgn, 0, 0, d.Pic_Orgn.Width(), d.Pic_Orgn.Height(), Rop::SRCCOPY);
   }
   d.Pic_Dummy.CopyFrom(d.Pic_Copy);
   d.Display.CopyFrom(d.Pic_Copy);

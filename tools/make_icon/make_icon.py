@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the program's icon, a pink jigsaw-puzzle piece, as a 32 x 32 icon
-with an alpha channel and writes it as an .ico file.
+"""Draws the program's icon, a pink jigsaw-puzzle piece, at 32 x 32 pixels and
+at the sizes scaled screens ask for (125, 150 and 200 %), each with an alpha
+channel, and writes them as one .ico file.
 
 Usage: make_icon.py OUTPUT.ico
 """
@@ -10,7 +11,8 @@ import sys
 
 from ico_file import ico_bytes
 
-SIZE = 32
+SIZE = 32  # the piece is drawn on this grid, whatever the image's size
+EDGES = (32, 40, 48, 64)
 SAMPLES = 4  # per pixel and axis, for smooth edges
 BORDER = 1.3  # width of the dark rim, pixels
 GLINT_WIDTH = 0.9  # the light line inside the rim at the top left
@@ -66,17 +68,18 @@ def colour_at(x, y):
     return mix(FACE_LIT, FACE_DIM, min(max((x + y - 12) / 40, 0), 1))
 
 
-def render():
-    """Rows top-down of (r, g, b, a) pixels."""
+def render(edge):
+    """Rows top-down of (r, g, b, a) pixels of an edge x edge image."""
+    unit = SIZE / edge
     rows = []
-    for py in range(SIZE):
+    for py in range(edge):
         row = []
-        for px in range(SIZE):
+        for px in range(edge):
             total = [0, 0, 0]
             covered = 0
             for sy in range(SAMPLES):
                 for sx in range(SAMPLES):
-                    c = colour_at(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES)
+                    c = colour_at((px + (sx + 0.5) / SAMPLES) * unit, (py + (sy + 0.5) / SAMPLES) * unit)
                     if c is None:
                         continue
                     covered += 1
@@ -95,7 +98,7 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     with open(sys.argv[1], "wb") as out:
-        out.write(ico_bytes([render()]))
+        out.write(ico_bytes([render(edge) for edge in EDGES]))
 
 
 if __name__ == "__main__":

@@ -7,14 +7,15 @@
 
 namespace {
 
-// The background, then even pixel rows (or columns) moved right (down) by
+// The background, then even lines of rows (or columns) moved right (down) by
 // `shift` and odd ones left (up), drawn in one pass.
 void DrawLinesApartBy(DisplayContext& d, bool rows, int shift) {
   LinesApart frame = BackgroundLinesFrame(d);
+  const int t = LineThickness(d);
   if (rows) {
-    frame.rows = {LinesOfPairsUpTo(d.ScreenH), RoundHalfEven(d.ScreenW), shift, -shift};
+    frame.rows = {LinesOfPairsUpTo(d.ScreenH / t), RoundHalfEven(d.ScreenW), shift, -shift, t};
   } else {
-    frame.columns = {LinesOfPairsUpTo(d.ScreenW), RoundHalfEven(d.ScreenH), shift, -shift};
+    frame.columns = {LinesOfPairsUpTo(d.ScreenW / t), RoundHalfEven(d.ScreenH), shift, -shift, t};
   }
   DrawLinesApart(d.Display, d.Pic_Copy, frame);
 }

@@ -21,11 +21,13 @@ struct Strip {
 };
 
 Strip RowStrip(const LineFamily& rows, int r) {
-  return {0, r, rows.length, 1, r % 2 ? rows.oddShift : rows.evenShift, r};
+  const int y = r * rows.thickness;
+  return {0, y, rows.length, rows.thickness, r % 2 ? rows.oddShift : rows.evenShift, y};
 }
 
 Strip ColumnStrip(const LineFamily& columns, int c) {
-  return {c, 0, 1, columns.length, c, c % 2 ? columns.oddShift : columns.evenShift};
+  const int x = c * columns.thickness;
+  return {x, 0, columns.thickness, columns.length, x, c % 2 ? columns.oddShift : columns.evenShift};
 }
 
 // The calls one by one, in their order: what is reported, and what is drawn
@@ -169,8 +171,9 @@ class LinesApartPass {
 }  // namespace
 
 void DrawLinesApart(Surface& dst, const Surface& src, const LinesApart& frame) {
-  if (&dst == &src) {
-    // Strips read what earlier strips wrote: only the calls one by one give that.
+  // Strips that read what earlier strips wrote, and lines of more than one
+  // pixel (a few, each a whole band), are drawn as the calls one by one.
+  if (&dst == &src || frame.rows.thickness != 1 || frame.columns.thickness != 1) {
     DrawOneByOne(dst, src, frame);
     return;
   }

@@ -70,7 +70,8 @@ void Win32DialogKit::DrawEdge(Surface& target, Rect r, int edge) {
 void Win32DialogKit::DrawProgramIcon(Surface& target, int x, int y, int size) {
   HDC dc = SurfaceDC(target);
   if (!dc) return;
-  // The program's icon holds one 32 x 32 image; Windows stretches it to any other size.
+  // The program's icon has images of 32, 40, 48 and 64 pixels (100 to 200 %);
+  // Windows stretches the nearest one to any other size.
   auto icon = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON,
                                             size, size, LR_DEFAULTCOLOR));
   if (!icon) return;

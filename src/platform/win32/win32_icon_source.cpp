@@ -58,7 +58,7 @@ BOOL CALLBACK ReadGroupIfWanted(HMODULE module, LPCWSTR type, LPWSTR name, LONG_
 std::vector<int> ExecutableIconEdges(const wchar_t* path, int index) {
   HMODULE module = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
   if (!module) return {};
-  GroupSearch search{index};
+  GroupSearch search{index, 0, {}};
   EnumResourceNamesW(module, RT_GROUP_ICON, ReadGroupIfWanted, reinterpret_cast<LONG_PTR>(&search));
   FreeLibrary(module);
   return search.edges;

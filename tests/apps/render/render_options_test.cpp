@@ -17,6 +17,7 @@ TEST(RenderOptions, NoArgumentsGiveOneCycleOnTheDefaultScreen) {
   const RenderOptions& o = *p.options;
   EXPECT_EQ(o.screenWidth, 1024);
   EXPECT_EQ(o.screenHeight, 768);
+  EXPECT_EQ(o.dpi, 96);
   EXPECT_EQ(o.cycles, 1);
   EXPECT_EQ(o.frames, 0);
   EXPECT_EQ(o.fill, 0);
@@ -29,6 +30,7 @@ TEST(RenderOptions, NoArgumentsGiveOneCycleOnTheDefaultScreen) {
 
 TEST(RenderOptions, ReadsEveryOption) {
   const ParsedOptions p = Parse({"--screen",    "3840x2160",
+                                 "--dpi",       "192",
                                  "--set",       "icon_Size=48",
                                  "--set",       "PC_SPEC=0",
                                  "--fill",      "8",
@@ -43,6 +45,7 @@ TEST(RenderOptions, ReadsEveryOption) {
   const RenderOptions& o = *p.options;
   EXPECT_EQ(o.screenWidth, 3840);
   EXPECT_EQ(o.screenHeight, 2160);
+  EXPECT_EQ(o.dpi, 192);
   const std::vector<std::pair<std::string, std::string>> settings = {{"icon_Size", "48"},
                                                                      {"PC_SPEC", "0"}};
   EXPECT_EQ(o.settings, settings);
@@ -78,6 +81,8 @@ TEST(RenderOptions, RejectsBadArgumentsWithAMessage) {
       {"--screen", "1024x768x2"},
       {"--screen", "20000x768"},
       {"--screen", "x768"},
+      {"--dpi", "23"},
+      {"--dpi", "961"},
       {"--fill", "0"},
       {"--fill", "9"},
       {"--clear", "3abc"},

@@ -129,6 +129,25 @@ TEST_F(RenderSession, StopsAfterTheFramesAskedForAndWritesEveryNthAsPng) {
   EXPECT_EQ(signature, std::string("\x89PNG\r\n\x1a\n"));
 }
 
+// At 200 % on a screen twice as large, every length the effects draw is
+// twice as long, so each fill and clear shows as many frames as at 100 %.
+TEST_F(RenderSession, AtTwiceTheDpiOnATwiceLargerScreenEachEffectShowsAsManyFrames) {
+  auto framesOf = [&](int k, int dpi, int scale) {
+    RenderOptions o = Small();
+    o.screenWidth *= scale;
+    o.screenHeight *= scale;
+    o.dpi = dpi;
+    o.fill = o.clear = k;
+    EXPECT_EQ(Run(o), 0) << err_.str();
+    return FramesOfSummary(out_.str());
+  };
+  for (int k = 1; k <= 8; ++k) {
+    const int at96 = framesOf(k, 96, 1);
+    EXPECT_GT(at96, 0);
+    EXPECT_EQ(framesOf(k, 192, 2), at96) << "fill and clear " << k;
+  }
+}
+
 TEST_F(RenderSession, AGridWithoutACellFailsWithAMessage) {
   RenderOptions o = Small();
   o.settings = {{"icon_Size", "500"}};

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/fakes/frame_log.h"
-#include "platform/surface.h"
 #include "platform/raster/surface_test_util.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -16,12 +16,12 @@ void DrawStripByStrip(Surface& dst, const Surface& src, const LinesApart& f) {
   const LineFamily &rows = f.rows, &cols = f.columns;
   for (int p = 0; p < std::max(rows.count, cols.count); p += 2) {
     for (int r = p; r < std::min(p + 2, rows.count); ++r) {
-      const int shift = r % 2 ? rows.oddShift : rows.evenShift;
-      StretchBlt(dst, shift, r, rows.length, 1, src, 0, r, rows.length, 1, Rop::SRCCOPY);
+      const int shift = r % 2 ? rows.oddShift : rows.evenShift, t = rows.thickness, y = r * t;
+      StretchBlt(dst, shift, y, rows.length, t, src, 0, y, rows.length, t, Rop::SRCCOPY);
     }
     for (int c = p; c < std::min(p + 2, cols.count); ++c) {
-      const int shift = c % 2 ? cols.oddShift : cols.evenShift;
-      StretchBlt(dst, c, shift, 1, cols.length, src, c, 0, 1, cols.length, Rop::SRCCOPY);
+      const int shift = c % 2 ? cols.oddShift : cols.evenShift, t = cols.thickness, x = c * t;
+      StretchBlt(dst, x, shift, t, cols.length, src, x, 0, t, cols.length, Rop::SRCCOPY);
     }
   }
 }
@@ -81,6 +81,18 @@ const Case kCases[] = {
      24,
      {25, 20, 4, 3, 0xABCDEF, {24, 11, 2, -7}, {30, 9, 5, -1}}},
     {"fill left of the image", 30, 24, 30, 24, {-9, 2, -4, 20, 0xABCDEF, {24, 30, 4, -2}, {}}},
+    {"weave at 200 %, lines of two pixels",
+     40,
+     30,
+     40,
+     30,
+     {0, 0, 39, 29, 0x102030, {20, 40, 6, -6, 2}, {20, 30, 8, -8, 2}}},
+    {"interlace at 300 %, rows of three pixels",
+     31,
+     23,
+     31,
+     23,
+     {0, 0, 30, 22, 0x445566, {8, 31, 9, -9, 3}, {}}},
     {"negative lengths",
      30,
      24,
