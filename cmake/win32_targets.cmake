@@ -19,3 +19,18 @@ foreach(test_source ${PIKRIM_WIN32_TESTS})
   target_link_libraries(${test_name} PRIVATE pikrim_win32)
   target_link_options(${test_name} PRIVATE -municode)
 endforeach()
+
+# quadrants.exe, a fixture of the display cases: an executable holding one icon at 32, 48 and 64
+# pixels, written by the same script as the cases' icon file.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(QUADRANTS_DIR ${CMAKE_BINARY_DIR}/quadrants)
+add_custom_command(
+  OUTPUT ${QUADRANTS_DIR}/quadrants.ico
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUADRANTS_DIR}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/e2e/quadrant_icons.py ${QUADRANTS_DIR}/quadrants.ico
+          exe32 exe48 exe64
+  DEPENDS tests/e2e/quadrant_icons.py tools/make_icon/ico_file.py)
+set_source_files_properties(tests/e2e/fixtures/quadrants.rc PROPERTIES OBJECT_DEPENDS ${QUADRANTS_DIR}/quadrants.ico)
+add_executable(quadrants tests/e2e/fixtures/quadrants.cpp tests/e2e/fixtures/quadrants.rc)
+target_include_directories(quadrants PRIVATE ${QUADRANTS_DIR})
+target_link_options(quadrants PRIVATE -s)

@@ -77,7 +77,9 @@ void ScanWindow::CreateControls() {
   lbl_FName_ = label(*Pic_B_, "lbl_FName",
                      {.transparent = false, .backColor = kWhite, .border = true, .wordWrap = false},
                      kLbl_FName);
-  lbl_ = label(*Pic_B_, "lbl", {}, kLbl);
+  // Sized to its text: the font's pixel height is rounded at each dpi, so the caption can
+  // outgrow its scaled 141 pixels (it does at 144 dpi) and would lose its last characters.
+  lbl_ = label(*Pic_B_, "lbl", {.wordWrap = false, .autoSize = true}, kLbl);
   lbl_->SetText("（アイコン数／ファイル数）");
   lbl_F_Cnt_ = label(*Pic_B_, "lbl_F_Cnt", {.wordWrap = false, .autoSize = true}, kLbl_F_Cnt);
   lbl_F_Cnt_->SetText("9999/9999");

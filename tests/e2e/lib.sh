@@ -270,3 +270,38 @@ e2e_reg_value() {
     fi
   done < <(e2e_reg_query "$1")
 }
+
+# --- scaled screens ---------------------------------------------------------------------------
+
+# e2e_set_dpi DPI: the dots per inch (Wine's LogPixels) of the programs started after it.
+e2e_set_dpi() {
+  timeout 30 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    >/dev/null 2>&1 || e2e_fail "could not set LogPixels to $1"
+}
+
+# e2e_at_each_dpi FUNCTION "DPI WIDTHxHEIGHT"...: runs FUNCTION DPI once per pair, each in a
+# subshell with its own clean-up and an X screen of that size, so FUNCTION starts with
+# e2e_start_wine and ends with a verdict. Each run's output goes to $E2E_OUT/dpi-DPI.log; the
+# case then passes when every run passed and fails naming the runs that did not.
+e2e_at_each_dpi() {
+  local function=$1 scale dpi screen log verdict passed=() failed=()
+  shift
+  for scale in "$@"; do
+    read -r dpi screen <<<"$scale"
+    log=$E2E_OUT/dpi-$dpi.log
+    (
+      trap e2e_cleanup EXIT
+      export PIKRIM_XVFB_SCREEN=${screen}x24
+      "$function" "$dpi"
+    ) >"$log" 2>&1 || true
+    verdict=$(grep -E '^(PASS|FAIL|SKIP): ' "$log" | tail -n 1)
+    echo "$dpi dpi on $screen: ${verdict:-no verdict (see $log)}"
+    if [[ $verdict == PASS:* ]]; then
+      passed+=("$dpi dpi: ${verdict#PASS: }")
+    else
+      failed+=("$dpi dpi: ${verdict#FAIL: }")
+    fi
+  done
+  ((${#failed[@]} == 0)) || e2e_fail "$(IFS=';' && echo "${failed[*]}")"
+  e2e_pass "$(IFS=';' && echo "${passed[*]}")"
+}

@@ -7,8 +7,9 @@ Usage: make_icon.py OUTPUT.ico
 """
 
 import math
-import struct
 import sys
+
+from ico_file import ico_bytes
 
 SIZE = 32  # the piece is drawn on this grid, whatever the image's size
 EDGES = (32, 40, 48, 64)
@@ -93,39 +94,11 @@ def render(edge):
     return rows
 
 
-def image_bytes(rows):
-    """One 32-bit image: BGRA rows bottom-up, then the AND mask (set where
-    mostly transparent, for drawing without alpha), its rows padded to 32 bits."""
-    edge = len(rows)
-    words = (edge + 31) // 32
-    pixels = b"".join(struct.pack("<BBBB", b, g, r, a) for row in reversed(rows) for r, g, b, a in row)
-    mask = b""
-    for row in reversed(rows):
-        bits = 0
-        for x, (_, _, _, a) in enumerate(row):
-            if a < 128:
-                bits |= 1 << (32 * words - 1 - x)
-        mask += bits.to_bytes(4 * words, "big")
-    header = struct.pack("<IiiHHIIiiII", 40, edge, 2 * edge, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
-    return header + pixels + mask
-
-
-def ico_bytes(images):
-    """The icon file: its directory, then every image."""
-    directory = struct.pack("<HHH", 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    entries = b""
-    for edge, image in images:
-        entries += struct.pack("<BBBBHHII", edge, edge, 0, 0, 1, 32, len(image), offset)
-        offset += len(image)
-    return directory + entries + b"".join(image for _, image in images)
-
-
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     with open(sys.argv[1], "wb") as out:
-        out.write(ico_bytes([(edge, image_bytes(render(edge))) for edge in EDGES]))
+        out.write(ico_bytes([render(edge) for edge in EDGES]))
 
 
 if __name__ == "__main__":
