@@ -4,6 +4,7 @@
 
 #include "common/captions.h"
 #include "common/screen_scale.h"
+#include "common/window_place.h"
 #include "common/window_zoom.h"
 #include "iconlist/backdrop.h"
 #include "iconlist/icon_list.h"
@@ -93,11 +94,7 @@ void ScanWindow::CreateControls() {
 void ScanWindow::Load() {
   window_ = host_.CreateWindow({ScanCaption, WindowKind::Sizable, kLightGrey}, this);
   CreateControls();
-  const Rect box = Pic_B_->Bounds();
-  window_->SetClientSize(box.Width(), box.Height());
-  const Rect frame = window_->Bounds();
-  window_->SetBounds((host_.ScreenWidth() - frame.Width()) / 2,
-                     (host_.ScreenHeight() - frame.Height()) / 2, frame.Width(), frame.Height());
+  FitAndCentre(host_, *window_, Pic_B_->Bounds());
   TileBackdrop(*Pic_B_, *Pic_Mbl_);
   TileBackdrop(*Pic_C_, *Pic_Mbl_);
   message_ = CharactersOf(kMessage);

@@ -4,6 +4,7 @@
 
 #include "common/captions.h"
 #include "common/screen_scale.h"
+#include "common/window_place.h"
 #include "common/window_zoom.h"
 #include "iconlist/backdrop.h"
 #include "platform/dpi.h"
@@ -81,11 +82,7 @@ double SettingsDialog::Scale() const { return ScreenScale(host_.Dpi()); }
 void SettingsDialog::Load() {
   window_ = host_.CreateWindow({SettingsCaption, WindowKind::Sizable, kLightGrey}, this);
   CreateControls();
-  const Rect box = Pic_B_->Bounds();
-  window_->SetClientSize(box.Width(), box.Height());
-  const Rect frame = window_->Bounds();
-  window_->SetBounds((host_.ScreenWidth() - frame.Width()) / 2,
-                     (host_.ScreenHeight() - frame.Height()) / 2, frame.Width(), frame.Height());
+  FitAndCentre(host_, *window_, Pic_B_->Bounds());
   TileBackdrop(*Pic_B_, *Pic_Mbl_);
   TileBackdrop(*Pic_B1_, *Pic_Mbl_);
   GivePointers();
