@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "cdmusic/cd_monitor.h"
-#include "stage/display_context.h"
 #include "display/icon_feed.h"
 #include "platform/host.h"
 #include "platform/icon_source.h"
 #include "platform/mci.h"
+#include "stage/display_context.h"
 
-class DisplayForm : public WindowEvents, public ScreenEvents {
+class DisplayForm : public WindowEvents {
  public:
   using ListOpener = std::function<std::unique_ptr<IconListReader>()>;
 

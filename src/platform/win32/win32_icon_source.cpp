@@ -2,22 +2,22 @@
 
 #include <shellapi.h>
 
-#include "platform/win32/dib_pixel_store.h"
+#include "platform/win32/dib_draw.h"
 #include "platform/win32/utf.h"
 
 namespace {
 
-// Draws the icon at (0, 0) of the target, masked over what is there, then
-// destroys it.
+// Draws the icon at (0, 0) of the target at the system's icon size, masked
+// over what is there.
+bool DrawAtOrigin(HICON icon, Surface& target) {
+  const DibDraw draw(target);
+  return draw.Dc() &&
+         DrawIconEx(draw.Dc(), 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
+}
+
 bool DrawAndDestroy(HICON icon, Surface& target) {
-  HDC dc = SurfaceDC(target);
-  const bool drawn = dc && DrawIconEx(dc, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL | DI_DEFAULTSIZE);
+  const bool drawn = DrawAtOrigin(icon, target);
   DestroyIcon(icon);
-  if (drawn) {
-    ClearAlpha(target);
-  } else {
-    target.MarkAllWritten();  // a failed draw may still have changed pixels
-  }
   return drawn;
 }
 

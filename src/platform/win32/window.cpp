@@ -157,7 +157,7 @@ LRESULT Win32Window::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
       if (wParam) host_.EndProgram();
       return 0;
     case WM_DISPLAYCHANGE:
-      if (auto* screen = dynamic_cast<ScreenEvents*>(events_)) screen->OnDisplayChange();
+      if (events_) events_->OnDisplayChange();
       return 0;
     case WM_SYSCOMMAND:
       // A running screen saver refuses to be started again.
