@@ -69,6 +69,7 @@ class Surface {
     return pixels_;
   }
   Pixel At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  // The pixel store's handle for the system's drawing calls (see PixelStore).
   std::uintptr_t NativeContext() const { return store_->NativeContext(); }
 
   // Gives the surface a new size (negative counts as 0), cleared to the background.

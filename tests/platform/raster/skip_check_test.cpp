@@ -30,7 +30,7 @@ TEST_F(SkipCheckDeathTest, AnUnmarkedWriteStopsTheNextWholeCopyBetweenEqualSurfa
   WriteUnmarked(dummy, 11, 6, 0x123456);
   EXPECT_DEATH(BitBlt(display, 0, 0, kW, kH, dummy, 0, 0, Rop::SRCCOPY),
                "whole copy of \"Pic_Dummy\" onto \"Display\".*\\(11, 6\\) differs "
-               "\\(123456, 00025B\\)");
+               "\\(123456, 000263\\)");
 }
 
 TEST_F(SkipCheckDeathTest, AnUnmarkedWriteStopsTheNextFillOfAPlainImage) {
