@@ -16,7 +16,7 @@
 #include "platform/mci.h"
 #include "stage/display_context.h"
 
-class DisplayForm : public WindowEvents, public ScreenEvents {
+class DisplayForm : public WindowEvents {
  public:
   using ListOpener = std::function<std::unique_ptr<IconListReader>()>;
 

@@ -37,6 +37,10 @@ class WindowEvents {
   // The close handler: runs once whenever the window closes, by the program
   // or by the system, before the window is gone.
   virtual void OnClose() {}
+  // The system changed the screen's resolution or its monitors
+  // (WM_DISPLAYCHANGE), or its scaling (WM_DPICHANGED), so a layout made for
+  // the old screen may no longer fit. Heard by top-level windows only.
+  virtual void OnDisplayChange() {}
 };
 
 enum class WindowKind {
@@ -71,6 +75,8 @@ class Control {
   virtual void SetText(const std::string& text) = 0;  // UTF-8
   virtual const std::string& Text() const = 0;
   virtual void SetFont(const FontSpec& font) = 0;
+  // The system's own handle of the control (its HWND on Windows); 0 where it has none.
+  virtual NativeHandle Handle() const = 0;
 };
 
 struct LabelStyle {
@@ -101,6 +107,8 @@ class Container {
   // onClick runs on a click, nested in the event pump.
   virtual std::unique_ptr<Button> CreateButton(const std::string& name,
                                                std::function<void()> onClick) = 0;
+  // The system's own handle of the window or box (its HWND on Windows); 0 where it has none.
+  virtual NativeHandle Handle() const = 0;
 };
 
 // A visible picture box: a surface shown in a child area of its container.
@@ -129,7 +137,6 @@ class Window : public Container {
   // Runs the close handler, then removes the window. Closing twice is a no-op.
   virtual void Close() = 0;
   virtual bool IsOpen() const = 0;
-  virtual NativeHandle Handle() const = 0;
   // Makes the window a child of another program's window (WS_CHILD, SetParent).
   virtual void MakeChildOf(NativeHandle parent) = 0;
 };
@@ -254,16 +261,4 @@ class DialogKit {
   virtual void DrawEdge(Surface& target, Rect r, int edge) = 0;
   // Draws the program's own icon, size x size pixels, at (x, y) over what is there.
   virtual void DrawProgramIcon(Surface& target, int x, int y, int size) = 0;
-};
-
-// ---- The screen changing under a window ----
-
-// What a window covering the screen hears beyond WindowEvents: the system
-// changed the screen's resolution or its monitors (WM_DISPLAYCHANGE), or its
-// scaling (WM_DPICHANGED), so a layout made for the old screen no longer fits. A window's
-// WindowEvents object receives it when it also derives from this.
-class ScreenEvents {
- public:
-  virtual ~ScreenEvents() = default;
-  virtual void OnDisplayChange() = 0;
 };

@@ -31,6 +31,9 @@ class PixelStore {
   virtual ~PixelStore() = default;
   // Gives zeroed storage for w x h pixels (row stride w); the old storage is freed.
   virtual Pixel* Allocate(int w, int h) = 0;
+  // The system's handle for drawing into the pixels (on Windows the memory
+  // device context holding the DIB section); 0 for plain memory.
+  virtual std::uintptr_t NativeContext() const { return 0; }
 };
 
 std::unique_ptr<PixelStore> MakeMemoryPixelStore();
@@ -68,6 +71,8 @@ class Surface {
     return pixels_;
   }
   Pixel At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  // The pixel store's handle for the system's drawing calls (see PixelStore).
+  std::uintptr_t NativeContext() const { return store_->NativeContext(); }
 
   // Gives the surface a new size (negative counts as 0), cleared to the background.
   void Resize(int w, int h);
@@ -93,13 +98,15 @@ class Surface {
   // Where the image was written since it was last presented on screen.
   const WrittenArea& Unpresented() const { return unpresented_; }
   void MarkPresented() { unpresented_.Clear(); }
-  void MarkWritten(const PixelRect& r);
-  void MarkAllWritten();
   // Whether every pixel is known to hold `pixel` (after a clear, a fill of
   // the whole image or a whole copy of such an image, until the next write).
   bool IsPlain(Pixel pixel) const { return plain_ && plainPixel_ == pixel; }
 
  private:
+  // Every write into the pixels is marked, so whole copies and presenting know
+  // where the image changed.
+  void MarkWritten(const PixelRect& r);
+  void MarkAllWritten();
   void CopyRect(const Surface& src, const PixelRect& r);
   // Makes every pixel `pixel`; nothing to do when the image is known to be so.
   void FillWhole(Pixel pixel);

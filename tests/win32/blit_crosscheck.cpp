@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "platform/win32/dib_draw.h"
 #include "platform/win32/dib_pixel_store.h"
 
 namespace {
@@ -137,7 +138,8 @@ void RunOnRaster(const Case& c, Surface& dst, const Surface& src) {
 }
 
 void RunOnGdi(const Case& c, Surface& dst, const Surface& src) {
-  HDC dstDC = SurfaceDC(dst), srcDC = SurfaceDC(src);
+  const DibDraw draw(dst);
+  HDC dstDC = draw.Dc(), srcDC = SourceDC(src);
   const DWORD rop = c.rop == Rop::SRCCOPY ? kGdiSrcCopy : kGdiSrcPaint;
   SetStretchBltMode(dstDC,
                     c.mode == StretchMode::BLACKONWHITE ? kGdiBlackOnWhite : kGdiColorOnColor);
@@ -146,7 +148,6 @@ void RunOnGdi(const Case& c, Surface& dst, const Surface& src) {
   } else {
     ::StretchBlt(dstDC, c.dx, c.dy, c.dw, c.dh, srcDC, c.sx, c.sy, c.sw, c.sh, rop);
   }
-  GdiFlush();
 }
 
 bool DrawsNothing(const Case& c) {

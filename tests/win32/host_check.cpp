@@ -1,6 +1,6 @@
 // Checks of the Win32 host on real windows (run under Wine or Windows): the
 // command line, captions, the close paths, event routing, timers, pauses,
-// modal showing, surfaces' device contexts and the ways the program ends.
+// modal showing, GDI drawing into surfaces and the ways the program ends.
 // Prints every failed check and a last line with the totals; exit code 0 only
 // when all passed. The ways of ending run in child processes of this program.
 #include <chrono>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/win32/command_line.h"
+#include "platform/win32/dib_draw.h"
 #include "platform/win32/dib_pixel_store.h"
 #include "platform/win32/utf.h"
 #include "platform/win32/win32_host.h"
@@ -243,31 +244,51 @@ HICON AlphaIcon() {
   return CreateIconIndirect(&info);
 }
 
-void CheckSurfaceDC(Win32Host& host) {
+// The one area a surface's last drawing marked written since it was presented.
+bool WrittenJust(const Surface& s, const PixelRect& r) {
+  const WrittenArea& written = s.Unpresented();
+  return !written.All() && written.end() - written.begin() == 1 && *written.begin() == r;
+}
+
+// GDI draws into a host surface's own pixels through a DibDraw; at its end the
+// drawn area holds colours only and counts as written.
+void CheckDibDraw(Win32Host& host) {
   auto surface = host.CreateSurface("Pic_Orgn");
   surface->Resize(8, 4);
-  HDC dc = SurfaceDC(*surface);
-  Check(dc != nullptr, "a host surface has a device context");
-  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-  RECT r = {2, 1, 4, 3};
-  FillRect(dc, &r, red);
-  DeleteObject(red);
+  surface->MarkPresented();
+  {
+    const DibDraw draw(*surface, {2, 1, 4, 3});
+    Check(draw.Dc() != nullptr, "a host surface has a device context");
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    RECT r = {2, 1, 4, 3};
+    FillRect(draw.Dc(), &r, red);
+    DeleteObject(red);
+  }
   Check(surface->At(2, 1) == 0xFF0000 && surface->At(3, 2) == 0xFF0000,
-        "GDI drawing is in the surface's pixels at once");
+        "GDI drawing is in the surface's pixels");
   Check(surface->At(4, 1) == 0 && surface->At(1, 1) == 0, "GDI drawing stays in its rectangle");
+  Check(WrittenJust(*surface, {2, 1, 4, 3}), "a DibDraw marks its area written");
   surface->Pixels()[5] = 0x0000FF;  // (5, 0), blue
-  Check(GetPixel(dc, 5, 0) == RGB(0, 0, 255), "the raster's pixels are what GDI sees");
+  Check(GetPixel(SourceDC(*surface), 5, 0) == RGB(0, 0, 255),
+        "the raster's pixels are what GDI sees");
 
-  DrawIcon(dc, 0, 0, AlphaIcon());
-  Check(surface->At(0, 0) >> 24 != 0, "DrawIcon of an alpha icon writes the fourth byte");
-  ClearAlpha(*surface);
+  surface->MarkPresented();
+  { const DibDraw beyond(*surface, {6, 2, 40, 40}); }
+  Check(WrittenJust(*surface, {6, 2, 8, 4}), "a DibDraw's area is cut to the image");
+
+  {
+    const DibDraw draw(*surface);
+    DrawIcon(draw.Dc(), 0, 0, AlphaIcon());
+    Check(surface->At(0, 0) >> 24 != 0, "DrawIcon of an alpha icon writes the fourth byte");
+  }
   Check(surface->At(0, 0) == 0x00FF00 && surface->At(7, 3) == 0x00FF00,
-        "ClearAlpha leaves the colours only");
+        "the end of a DibDraw leaves the colours only");
 
   surface->Resize(0, 0);
-  Check(SurfaceDC(*surface) != nullptr, "an empty surface keeps a device context");
+  Check(SourceDC(*surface) != nullptr, "an empty surface keeps a device context");
   Surface plain("plain");
-  Check(SurfaceDC(plain) == nullptr, "a memory surface has no device context");
+  Check(SourceDC(plain) == nullptr && DibDraw(plain).Dc() == nullptr,
+        "a memory surface has no device context");
 }
 
 // A picture box's Refresh puts its image on the screen at once.
@@ -398,6 +419,8 @@ int RunEnding(Win32Host& host, const std::wstring& how) {
   auto b = host.CreateWindow({"second", WindowKind::Popup, 0, false}, &second);
   if (how == L"end-program") {
     host.EndProgram();
+  } else if (how == L"end-program-with-code") {
+    host.EndProgram(7);
   } else if (how == L"close-app-window") {
     PostMessageW(host.AppWindow(), WM_CLOSE, 0, 0);
   } else if (how == L"system-close-last") {
@@ -453,18 +476,21 @@ void CheckEndings(const std::wstring& self) {
   const struct {
     const wchar_t* how;
     const char* trace;
+    DWORD exitCode;
   } cases[] = {
       // Newest window first; nothing after EndProgram.
-      {L"end-program", "close second;close first;"},
-      {L"close-app-window", "close second;close first;"},
+      {L"end-program", "close second;close first;", 0},
+      {L"end-program-with-code", "close second;close first;", 7},
+      {L"close-app-window", "close second;close first;", 0},
       // The last window closed by the system ends the program.
-      {L"system-close-last", "close second;close first;"},
+      {L"system-close-last", "close second;close first;", 0},
   };
   for (const auto& c : cases) {
     DWORD exitCode = 0;
     const std::string got = RunChild(self, c.how, exitCode);
-    Check(exitCode == 0 && got == c.trace, "ending " + Utf8FromWide(c.how) + ": exit " +
-                                               std::to_string(exitCode) + ", ran [" + got + "]");
+    Check(exitCode == c.exitCode && got == c.trace, "ending " + Utf8FromWide(c.how) + ": exit " +
+                                                        std::to_string(exitCode) + ", ran [" + got +
+                                                        "]");
   }
 }
 
@@ -483,7 +509,7 @@ int wmain(int argc, wchar_t** argv) {
   CheckWindowStyles(host);
   CheckClosePaths(host);
   CheckEventRouting(host);
-  CheckSurfaceDC(host);
+  CheckDibDraw(host);
   CheckRefresh(host);
   CheckTimers(host);
   CheckSleep(host);

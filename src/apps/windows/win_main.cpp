@@ -4,6 +4,5 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   Win32Host host(instance);
-  RunPikrim(host);
-  host.EndProgram();
+  host.EndProgram(RunPikrim(host));
 }

@@ -287,7 +287,7 @@ void CloseBySystem(TestHost& host, TestWindow& window) {
 }
 
 void DeliverDisplayChange(TestWindow& window) {
-  if (auto* screen = dynamic_cast<ScreenEvents*>(window.Events())) screen->OnDisplayChange();
+  if (window.Events()) window.Events()->OnDisplayChange();
 }
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
 #include "platform/fakes/frame_log.h"
 #include "platform/fakes/test_clock.h"
+#include "platform/host.h"
 
 class TestHost;
 
@@ -72,6 +72,7 @@ class TestPicture : public Picture {
   std::unique_ptr<Label> CreateLabel(const std::string& name, const LabelStyle& style) override;
   std::unique_ptr<Button> CreateButton(const std::string& name,
                                        std::function<void()> onClick) override;
+  NativeHandle Handle() const override { return 0; }
 
   WindowEvents* Events() const { return events_; }
   bool HasBorder() const { return border_; }
@@ -98,6 +99,7 @@ class TestControl : public Base {
   }
   const std::string& Text() const override { return text_; }
   void SetFont(const FontSpec& font) override { font_ = font; }
+  NativeHandle Handle() const override { return 0; }
 
   const std::string& Name() const { return name_; }
   const FontSpec& Font() const { return font_; }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/raster/blit_axis.h"
+#include "platform/raster/skip_check.h"
 
 namespace {
 
@@ -69,7 +70,10 @@ void Surface::Clear() {
 }
 
 void Surface::FillWhole(Pixel pixel) {
-  if (IsPlain(pixel)) return;
+  if (IsPlain(pixel)) {
+    if constexpr (raster::kCheckSkips) raster::CheckSkippedFill(*this, pixel);
+    return;
+  }
   MarkAllWritten();
   std::fill_n(pixels_, PixelCount(width_, height_), pixel);
   plain_ = true;
@@ -141,6 +145,7 @@ void Surface::TakeWholeImageOf(const Surface& src) {
     // Equal but where either was written: copying those parts is the whole copy.
     for (const PixelRect& r : sinceTwin_) CopyRect(src, r);
     for (const PixelRect& r : src.sinceTwin_) CopyRect(src, r);
+    if constexpr (raster::kCheckSkips) raster::CheckSkippedCopy(*this, src);
   } else {
     CopyFrom(src);
   }

@@ -38,6 +38,7 @@ class ControlCore {
 
   // The control window, while it still exists (it goes with its parent).
   HWND Live() const;
+  NativeHandle Handle() const { return reinterpret_cast<NativeHandle>(Live()); }
   HWND Parent() const { return parent_; }
   void Place(const Rect& bounds);
   void SetFont(const FontSpec& font);
@@ -63,7 +64,7 @@ class Win32Label final : public Label, private ControlWindow {
   void SetText(const std::string& text) override;
   const std::string& Text() const override { return text_; }
   void SetFont(const FontSpec& font) override;
-  HWND Hwnd() const { return core_.Live(); }
+  NativeHandle Handle() const override { return core_.Handle(); }
 
  private:
   HBRUSH OnColor(HDC dc) override;
@@ -90,7 +91,7 @@ class Win32Button final : public Button, private ControlWindow {
   void SetText(const std::string& text) override;
   const std::string& Text() const override { return text_; }
   void SetFont(const FontSpec& font) override { core_.SetFont(font); }
-  HWND Hwnd() const { return core_.Live(); }
+  NativeHandle Handle() const override { return core_.Handle(); }
 
  private:
   HBRUSH OnColor(HDC) override { return nullptr; }

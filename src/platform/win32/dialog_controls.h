@@ -22,7 +22,7 @@ class Win32ScrollBar final : public ScrollBar, private ControlWindow {
   void SetSteps(int small, int large) override;
   void SetValue(int value) override;
   int Value() const override { return value_; }
-  HWND Hwnd() const { return core_.Live(); }
+  NativeHandle Handle() const override { return core_.Handle(); }
 
  private:
   HBRUSH OnColor(HDC) override { return nullptr; }
@@ -47,7 +47,7 @@ class Win32CheckBox final : public CheckBox, private ControlWindow {
   void SetFont(const FontSpec& font) override { core_.SetFont(font); }
   void SetValue(int value) override;
   int Value() const override;
-  HWND Hwnd() const { return core_.Live(); }
+  NativeHandle Handle() const override { return core_.Handle(); }
 
  private:
   HBRUSH OnColor(HDC) override { return nullptr; }
@@ -70,7 +70,7 @@ class Win32ComboBox final : public ComboBox, private ControlWindow {
   void SetFont(const FontSpec& font) override { core_.SetFont(font); }
   void AddItem(const std::string& text) override;
   int ItemCount() const override;
-  HWND Hwnd() const { return core_.Live(); }
+  NativeHandle Handle() const override { return core_.Handle(); }
 
  private:
   HBRUSH OnColor(HDC) override { return nullptr; }
@@ -92,7 +92,7 @@ class Win32ClickLabel final : public Label, private ControlWindow {
   void SetText(const std::string& text) override;
   const std::string& Text() const override { return text_; }
   void SetFont(const FontSpec& font) override;
-  HWND Hwnd() const { return core_.Live(); }
+  NativeHandle Handle() const override { return core_.Handle(); }
 
  private:
   HBRUSH OnColor(HDC dc) override;

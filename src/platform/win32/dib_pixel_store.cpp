@@ -3,16 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <unordered_map>
 
 namespace {
-
-// The device context of every live DIB store, by the address of its pixels:
-// a surface knows its pixels but not its store.
-std::unordered_map<const Pixel*, HDC>& DcByPixels() {
-  static std::unordered_map<const Pixel*, HDC> map;
-  return map;
-}
 
 class DibPixelStore final : public PixelStore {
  public:
@@ -45,40 +37,29 @@ class DibPixelStore final : public PixelStore {
     }
     FreeBitmap();
     bitmap_ = bitmap;
-    pixels_ = static_cast<Pixel*>(bits);
-    std::memset(pixels_, 0, static_cast<std::size_t>(width) * height * sizeof(Pixel));
+    auto* pixels = static_cast<Pixel*>(bits);
+    std::memset(pixels, 0, static_cast<std::size_t>(width) * height * sizeof(Pixel));
     previous_ = SelectObject(dc_, bitmap_);
-    DcByPixels()[pixels_] = dc_;
-    return pixels_;
+    return pixels;
   }
+
+  std::uintptr_t NativeContext() const override { return reinterpret_cast<std::uintptr_t>(dc_); }
 
  private:
   void FreeBitmap() {
     if (!bitmap_) return;
-    DcByPixels().erase(pixels_);
     SelectObject(dc_, previous_);
     DeleteObject(bitmap_);
     bitmap_ = nullptr;
-    pixels_ = nullptr;
   }
 
   HDC dc_;
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ previous_ = nullptr;
-  Pixel* pixels_ = nullptr;
 };
 
 }  // namespace
 
 std::unique_ptr<PixelStore> MakeDibPixelStore() { return std::make_unique<DibPixelStore>(); }
 
-HDC SurfaceDC(const Surface& surface) {
-  const auto found = DcByPixels().find(surface.Pixels());
-  return found == DcByPixels().end() ? nullptr : found->second;
-}
-
-void ClearAlpha(Surface& surface) {
-  Pixel* pixel = surface.Pixels();
-  const std::size_t count = static_cast<std::size_t>(surface.Width()) * surface.Height();
-  for (std::size_t i = 0; i < count; ++i) pixel[i] &= 0x00FFFFFFu;
-}
+HDC SourceDC(const Surface& surface) { return reinterpret_cast<HDC>(surface.NativeContext()); }

@@ -84,7 +84,7 @@ void Win32Picture::Refresh() {
   if (written.All()) {
     Present(dc);
   } else {
-    HDC image = SurfaceDC(image_);
+    HDC image = SourceDC(image_);
     for (const PixelRect& r : written) {
       ::BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, image, r.left, r.top,
                kGdiSrcCopy);
@@ -127,5 +127,5 @@ void Win32Picture::Paint(HWND hwnd) {
 }
 
 void Win32Picture::Present(HDC dc) {
-  ::BitBlt(dc, 0, 0, image_.Width(), image_.Height(), SurfaceDC(image_), 0, 0, kGdiSrcCopy);
+  ::BitBlt(dc, 0, 0, image_.Width(), image_.Height(), SourceDC(image_), 0, 0, kGdiSrcCopy);
 }

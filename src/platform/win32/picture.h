@@ -31,9 +31,9 @@ class Win32Picture final : public Picture {
   std::unique_ptr<Label> CreateLabel(const std::string& name, const LabelStyle& style) override;
   std::unique_ptr<Button> CreateButton(const std::string& name,
                                        std::function<void()> onClick) override;
+  NativeHandle Handle() const override { return reinterpret_cast<NativeHandle>(hwnd_); }
 
   LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  HWND Hwnd() const { return hwnd_; }
 
  private:
   void Paint(HWND hwnd);

@@ -94,12 +94,12 @@ void Win32Host::RunUntilNoWindows() {
 
 // Newest first, so a window shown over another closes before it. Each close
 // takes its window off the list, whatever its handler does.
-void Win32Host::EndProgram() {
+void Win32Host::EndProgram(int exitCode) {
   while (!openWindows_.empty()) {
     Win32Window* window = openWindows_.back();
     RunGuarded([window] { window->Close(); });
   }
-  ExitProcess(0);
+  ExitProcess(static_cast<UINT>(exitCode));
 }
 
 void Win32Host::WindowOpened(Win32Window* window) { openWindows_.push_back(window); }

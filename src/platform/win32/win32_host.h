@@ -45,7 +45,9 @@ class Win32Host final : public Host {
   void PumpEventsIfDue() override;
   void Sleep(int ms) override;
   void RunUntilNoWindows() override;
-  [[noreturn]] void EndProgram() override;
+  [[noreturn]] void EndProgram() override { EndProgram(0); }
+  // As EndProgram, with the process's exit code.
+  [[noreturn]] void EndProgram(int exitCode);
 
   HINSTANCE Instance() const { return instance_; }
   // The hidden top-level window that owns every window of the program.

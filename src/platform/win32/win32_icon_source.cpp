@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/icon_directory.h"
-#include "platform/win32/dib_pixel_store.h"
+#include "platform/win32/dib_draw.h"
 #include "platform/win32/utf.h"
 
 namespace {
@@ -16,19 +16,16 @@ namespace {
 // then destroys it. An image of another size is stretched without merging
 // pixels into black.
 bool DrawAndDestroy(HICON icon, Surface& target) {
-  HDC dc = SurfaceDC(target);
   bool drawn = false;
-  if (dc) {
-    const int oldMode = SetStretchBltMode(dc, kGdiColorOnColor);
-    drawn = DrawIconEx(dc, 0, 0, icon, target.Width(), target.Height(), 0, nullptr, DI_NORMAL);
-    SetStretchBltMode(dc, oldMode);
+  {
+    const DibDraw draw(target);
+    if (HDC dc = draw.Dc()) {
+      const int oldMode = SetStretchBltMode(dc, kGdiColorOnColor);
+      drawn = DrawIconEx(dc, 0, 0, icon, target.Width(), target.Height(), 0, nullptr, DI_NORMAL);
+      SetStretchBltMode(dc, oldMode);
+    }
   }
   DestroyIcon(icon);
-  if (drawn) {
-    ClearAlpha(target);
-  } else {
-    target.MarkAllWritten();  // a failed draw may still have changed pixels
-  }
   return drawn;
 }
 

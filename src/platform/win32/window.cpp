@@ -158,7 +158,7 @@ LRESULT Win32Window::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
       return 0;
     case WM_DISPLAYCHANGE:
     case WM_DPICHANGED:
-      if (auto* screen = dynamic_cast<ScreenEvents*>(events_)) screen->OnDisplayChange();
+      if (events_) events_->OnDisplayChange();
       return 0;
     case WM_SYSCOMMAND:
       // A running screen saver refuses to be started again.

@@ -1,0 +1,23 @@
+// In the sanitizer build, every drawing step a surface skips because its marks
+// say the pixels are right already is checked against the pixels. A write
+// that was not marked would otherwise show only as a stale area on the screen;
+// here it stops the program with a message naming the surfaces and a pixel.
+#pragma once
+
+#include "platform/surface.h"
+
+namespace raster {
+
+#ifdef PIKRIM_CHECK_SKIPS
+inline constexpr bool kCheckSkips = true;
+#else
+inline constexpr bool kCheckSkips = false;
+#endif
+
+// After a whole copy that copied only where either surface was written: the
+// two images must be equal.
+void CheckSkippedCopy(const Surface& dst, const Surface& src);
+// Before a fill of the whole image skipped as it is known to hold `pixel`.
+void CheckSkippedFill(const Surface& s, Pixel pixel);
+
+}  // namespace raster
