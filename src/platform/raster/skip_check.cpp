@@ -1,7 +1,9 @@
 #include "platform/raster/skip_check.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace raster {
@@ -12,10 +14,13 @@ struct Place {
   int x = 0, y = 0;
 };
 
-// The first pixel, row by row, where wrong(x, y) holds.
-template <typename Wrong>
-std::optional<Place> FirstWhere(const Surface& s, Wrong wrong) {
+// The first pixel, row by row, where the row test finds a row wrong and the
+// pixel test then the pixel. Rows are compared whole: the check runs after
+// every skipped frame of the sanitizer build, at up to 4K.
+template <typename RowWrong, typename Wrong>
+std::optional<Place> FirstWhere(const Surface& s, RowWrong rowWrong, Wrong wrong) {
   for (int y = 0; y < s.Height(); ++y) {
+    if (!rowWrong(y)) continue;
     for (int x = 0; x < s.Width(); ++x) {
       if (wrong(x, y)) return Place{x, y};
     }
@@ -23,11 +28,18 @@ std::optional<Place> FirstWhere(const Surface& s, Wrong wrong) {
   return std::nullopt;
 }
 
+const Pixel* RowOf(const Surface& s, int y) {
+  return s.Pixels() + static_cast<std::size_t>(y) * s.Width();
+}
+
 }  // namespace
 
 void CheckSkippedCopy(const Surface& dst, const Surface& src) {
+  const auto rowDiffers = [&](int y) {
+    return std::memcmp(RowOf(dst, y), RowOf(src, y), sizeof(Pixel) * dst.Width()) != 0;
+  };
   const auto differs = [&](int x, int y) { return dst.At(x, y) != src.At(x, y); };
-  const std::optional<Place> at = FirstWhere(dst, differs);
+  const std::optional<Place> at = FirstWhere(dst, rowDiffers, differs);
   if (!at) return;
   std::fprintf(stderr,
                "skipped copy: the whole copy of \"%s\" onto \"%s\" copied only their marked "
@@ -39,8 +51,13 @@ void CheckSkippedCopy(const Surface& dst, const Surface& src) {
 }
 
 void CheckSkippedFill(const Surface& s, Pixel pixel) {
+  const auto rowDiffers = [&](int y) {
+    const Pixel* row = RowOf(s, y);
+    return std::find_if(row, row + s.Width(), [&](Pixel p) { return p != pixel; }) !=
+           row + s.Width();
+  };
   const auto differs = [&](int x, int y) { return s.At(x, y) != pixel; };
-  const std::optional<Place> at = FirstWhere(s, differs);
+  const std::optional<Place> at = FirstWhere(s, rowDiffers, differs);
   if (!at) return;
   std::fprintf(stderr,
                "skipped fill: \"%s\" was known to hold %06X everywhere, yet (%d, %d) holds "
