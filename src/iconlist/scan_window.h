@@ -22,8 +22,11 @@ inline constexpr int NetworkRootPollMs = 50;
 
 class ScanWindow : public WindowEvents, private ScanView {
  public:
-  // listReady is the program's ListReady: true after a finished scan, false after a cancel.
+  // listReady is the program's ListReady: true after a finished scan, false
+  // after a cancel. The scan lists the files of the six kinds with icons.
   ScanWindow(Host& host, Files& files, IconSource& icons, bool& listReady);
+  // The scan lists the files the rule keeps.
+  ScanWindow(Host& host, Files& files, IconFileRule& rule, bool& listReady);
   ~ScanWindow() override;
 
   // Loads the window and shows it modally; returns once the finished scan has
@@ -52,7 +55,8 @@ class ScanWindow : public WindowEvents, private ScanView {
 
   Host& host_;
   Files& files_;
-  IconSource& icons_;
+  std::unique_ptr<IconFileRule> ownRule_;  // the six kinds' rule, when the window made it
+  IconFileRule& rule_;
   bool& listReady_;
   Phase phase_ = Phase::Waiting;
   std::vector<std::string_view> message_;  // the message, one character each
