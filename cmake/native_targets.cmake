@@ -25,6 +25,8 @@ gtest_discover_tests(pikrim_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 add_subdirectory(src/apps/render)
 
+include(cmake/x11_targets.cmake)
+
 find_package(benchmark QUIET)
 if(benchmark_FOUND AND NOT PIKRIM_SANITIZE)
   file(GLOB PIKRIM_BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)

@@ -1,0 +1,11 @@
+# The X11 program's platform layer and its tests (which run in the one test binary).
+find_package(PkgConfig REQUIRED)
+file(GLOB PIKRIM_X11_SOURCES CONFIGURE_DEPENDS src/platform/x11/*.cpp)
+add_library(pikrim_x11 STATIC ${PIKRIM_X11_SOURCES})
+target_link_libraries(pikrim_x11 PUBLIC pikrim_core)
+target_link_libraries(pikrim_tests PRIVATE pikrim_x11)
+
+# Icon images through gdk-pixbuf; the tests write their image files with it too.
+pkg_check_modules(GDK_PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
+target_link_libraries(pikrim_x11 PRIVATE PkgConfig::GDK_PIXBUF)
+target_link_libraries(pikrim_tests PRIVATE PkgConfig::GDK_PIXBUF)
