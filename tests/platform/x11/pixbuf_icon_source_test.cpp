@@ -144,6 +144,7 @@ TEST_F(PixbufIconSourceTest, CountsOneIconInEachPngSvgXpmAndIconFileAndNoneInOth
       {Write("d.ico", IconFile({{16, BitmapImage(16, kRed)}})), 1},
       {Write("e.ico", IconFile({{0, png}})), 1},  // a compressed 256-pixel image
       {Write("png-named.ico", png), 1},
+      {Write("huge.png", Png(4097, 1, Plain(4097, 1, kRed))), 0},  // too large to be an icon
       {Write("f.bmp", Encoded(NewImage(2, 2, Plain(2, 2, kRed)), "bmp")), 0},
       {Write("g.txt", std::string("just words")), 0},
       {Write("garbage.svg", std::string("<svg not closed")), 0},
