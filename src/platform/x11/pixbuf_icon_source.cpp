@@ -68,7 +68,7 @@ ImageKind KindOf(const std::string& path) {
 // Takes the result of a load: the image, if any, and the error, which is
 // dropped (a file that does not decode is simply not drawn).
 GObjectPtr<GdkPixbuf> Decoded(GdkPixbuf* image, GError* error) {
-  GErrorPtr dropped(error);  // a broken file is simply not drawn
+  const GErrorPtr dropped(error);
   return GObjectPtr<GdkPixbuf>(image);
 }
 

@@ -69,6 +69,9 @@ std::u32string Characters(std::string_view text) {
   return chars;
 }
 
+// A length in FreeType's 26.6 fixed point, rounded to whole pixels.
+int WholePixels(FT_Pos length) { return static_cast<int>((length + 32) >> 6); }
+
 // How much of pixel (col, row) a rendered glyph covers, 0..255: grey levels
 // of an outline, or all or nothing in a face's own small bitmaps.
 unsigned Coverage(const FT_Bitmap& bitmap, unsigned row, unsigned col) {
@@ -95,7 +98,7 @@ struct TextFace::Impl {
   // The pen's advance over c in whole pixels; 0 for a character the face cannot load.
   int Advance(char32_t c) const {
     if (FT_Load_Char(face, c, FT_LOAD_DEFAULT) != 0) return 0;
-    return static_cast<int>((face->glyph->advance.x + 32) >> 6);
+    return WholePixels(face->glyph->advance.x);
   }
   // The lines text breaks into at `width` pixels (any width when not wrapping).
   std::vector<std::u32string> Lines(const std::u32string& text, int width, bool wrap) const;
@@ -133,7 +136,7 @@ std::vector<std::u32string> TextFace::Impl::Lines(const std::u32string& text, in
 
 void TextFace::Impl::DrawLine(Surface& target, Pixel* pixels, const PixelRect& box, int x, int top,
                               const std::u32string& line, Pixel color) const {
-  const int baseline = top + static_cast<int>((face->size->metrics.ascender + 32) >> 6);
+  const int baseline = top + WholePixels(face->size->metrics.ascender);
   for (const char32_t c : line) {
     if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) continue;
     const FT_GlyphSlot glyph = face->glyph;
@@ -150,7 +153,7 @@ void TextFace::Impl::DrawLine(Surface& target, Pixel* pixels, const PixelRect& b
         p = BlendPixel(color, p, coverage);
       }
     }
-    x += static_cast<int>((glyph->advance.x + 32) >> 6);
+    x += WholePixels(glyph->advance.x);
   }
 }
 
@@ -172,9 +175,7 @@ std::unique_ptr<TextFace> TextFace::Find(const FontSpec& font, int dpi) {
   return std::unique_ptr<TextFace>(new TextFace(std::move(impl), pixelSize));
 }
 
-int TextFace::LineHeight() const {
-  return static_cast<int>((impl_->face->size->metrics.height + 32) >> 6);
-}
+int TextFace::LineHeight() const { return WholePixels(impl_->face->size->metrics.height); }
 
 int TextFace::LineWidth(std::string_view text) const {
   int width = 0;
