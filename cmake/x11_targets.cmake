@@ -1,0 +1,14 @@
+# The Linux program's host library, its tests and its installation.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PIKRIM_X11_LIBS REQUIRED IMPORTED_TARGET x11)
+
+file(GLOB PIKRIM_X11_SOURCES CONFIGURE_DEPENDS src/platform/x11/*.cpp)
+add_library(pikrim_x11 STATIC ${PIKRIM_X11_SOURCES})
+target_link_libraries(pikrim_x11 PUBLIC pikrim_core PkgConfig::PIKRIM_X11_LIBS)
+
+file(GLOB_RECURSE PIKRIM_X11_TEST_SOURCES CONFIGURE_DEPENDS tests/platform/x11/*.cpp)
+add_executable(pikrim_x11_tests ${PIKRIM_X11_TEST_SOURCES})
+target_include_directories(pikrim_x11_tests PRIVATE tests)
+target_link_libraries(pikrim_x11_tests PRIVATE pikrim_x11 pikrim_fakes GTest::gtest GTest::gtest_main
+                                               GTest::gmock)
+gtest_discover_tests(pikrim_x11_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
