@@ -12,3 +12,9 @@ target_include_directories(pikrim_x11_tests PRIVATE tests)
 target_link_libraries(pikrim_x11_tests PRIVATE pikrim_x11 pikrim_fakes GTest::gtest GTest::gtest_main
                                                GTest::gmock)
 gtest_discover_tests(pikrim_x11_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+# The cases that need an X server run once more inside a private Xvfb.
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+  add_test(NAME X11ColorNames.UnderXvfb
+           COMMAND ${XVFB_RUN} -a $<TARGET_FILE:pikrim_x11_tests> --gtest_filter=X11ColorNames.*)
+endif()

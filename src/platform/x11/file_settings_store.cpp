@@ -8,19 +8,12 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/store_names.h"
+
 namespace {
 
 // A settings file is a few hundred bytes; anything far larger is not one.
 constexpr off_t kLargestFile = 1 << 20;
-
-std::string FoldCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
-bool SameName(const std::string& a, const std::string& b) { return FoldCase(a) == FoldCase(b); }
 
 std::string TrimBlanks(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -178,7 +171,7 @@ void FileSettingsStore::Parse(const std::string& content) {
     Entry entry{key, Unescaped(line.substr(equals + 1))};
     bool replaced = false;
     for (Entry& existing : current->entries) {
-      if (SameName(existing.key, key)) {
+      if (SameStoreName(existing.key, key)) {
         existing.text = entry.text;
         replaced = true;
       }
@@ -189,7 +182,7 @@ void FileSettingsStore::Parse(const std::string& content) {
 
 FileSettingsStore::Section* FileSettingsStore::FindSection(const std::string& name) {
   for (Section& section : sections_) {
-    if (SameName(section.name, name)) return &section;
+    if (SameStoreName(section.name, name)) return &section;
   }
   return nullptr;
 }
@@ -199,7 +192,7 @@ std::string FileSettingsStore::Read(const std::string& app, const std::string& s
   const Section* found = FindSection(app + '\\' + section);
   if (!found) return defaultText;
   for (const Entry& entry : found->entries) {
-    if (SameName(entry.key, key)) return entry.text;
+    if (SameStoreName(entry.key, key)) return entry.text;
   }
   return defaultText;
 }
@@ -210,7 +203,7 @@ void FileSettingsStore::Write(const std::string& app, const std::string& section
   Section* found = FindSection(name);
   if (!found) found = &sections_.emplace_back(Section{name, {}});
   for (Entry& entry : found->entries) {
-    if (SameName(entry.key, key)) {
+    if (SameStoreName(entry.key, key)) {
       entry.text = text;
       return;
     }
