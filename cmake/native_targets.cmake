@@ -15,7 +15,7 @@ enable_testing()
 include(GoogleTest)
 
 file(GLOB_RECURSE PIKRIM_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
-list(FILTER PIKRIM_TEST_SOURCES EXCLUDE REGEX "/tests/(e2e|fuzz|win32)/")
+list(FILTER PIKRIM_TEST_SOURCES EXCLUDE REGEX "/tests/(e2e|fuzz|win32|platform/x11)/")
 add_executable(pikrim_tests ${PIKRIM_TEST_SOURCES})
 target_include_directories(pikrim_tests PRIVATE tests)
 target_link_libraries(pikrim_tests PRIVATE pikrim_fakes GTest::gtest GTest::gtest_main GTest::gmock)
@@ -24,6 +24,8 @@ target_compile_definitions(pikrim_tests PRIVATE PIKRIM_FIXTURES="${CMAKE_SOURCE_
 gtest_discover_tests(pikrim_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 add_subdirectory(src/apps/render)
+
+include(cmake/x11_targets.cmake)
 
 find_package(benchmark QUIET)
 if(benchmark_FOUND AND NOT PIKRIM_SANITIZE)

@@ -1,17 +1,31 @@
-# pikrim, the X11 program for XScreenSaver, and its host's tests.
+# The Linux program's host library, its tests and its installation.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PIKRIM_X11_LIBS REQUIRED IMPORTED_TARGET x11)
 
-# The X11 host: Xlib, MIT-SHM (libXext) and XRandR.
-find_package(X11 REQUIRED COMPONENTS Xext Xrandr)
 file(GLOB PIKRIM_X11_SOURCES CONFIGURE_DEPENDS src/platform/x11/*.cpp)
 add_library(pikrim_x11 STATIC ${PIKRIM_X11_SOURCES})
-target_link_libraries(pikrim_x11 PUBLIC pikrim_core PRIVATE X11::X11 X11::Xext X11::Xrandr)
+target_link_libraries(pikrim_x11 PUBLIC pikrim_core PkgConfig::PIKRIM_X11_LIBS)
 
-# The program; until the Linux settings store, files and icon source are in, it runs on the
-# in-memory stand-ins with synthetic icons.
+file(GLOB_RECURSE PIKRIM_X11_TEST_SOURCES CONFIGURE_DEPENDS tests/platform/x11/*.cpp)
+add_executable(pikrim_x11_tests ${PIKRIM_X11_TEST_SOURCES})
+target_include_directories(pikrim_x11_tests PRIVATE tests)
+target_link_libraries(pikrim_x11_tests PRIVATE pikrim_x11 pikrim_fakes GTest::gtest GTest::gtest_main
+                                               GTest::gmock)
+gtest_discover_tests(pikrim_x11_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+# The cases that need an X server run once more inside a private Xvfb.
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+  add_test(NAME X11ColorNames.UnderXvfb
+           COMMAND ${XVFB_RUN} -a $<TARGET_FILE:pikrim_x11_tests> --gtest_filter=X11ColorNames.*)
+endif()
+
+# The X11 host's windows and presentation: MIT-SHM (libXext) and XRandR.
+pkg_check_modules(PIKRIM_X11_HOST_LIBS REQUIRED IMPORTED_TARGET xext xrandr)
+target_link_libraries(pikrim_x11 PUBLIC PkgConfig::PIKRIM_X11_HOST_LIBS)
+
+# pikrim, the program; until the Linux settings store, files and icon source are wired in, it
+# runs on the in-memory stand-ins with synthetic icons.
 file(GLOB PIKRIM_X11_APP_SOURCES CONFIGURE_DEPENDS src/apps/x11/*.cpp)
 add_executable(pikrim ${PIKRIM_X11_APP_SOURCES})
 target_link_libraries(pikrim PRIVATE pikrim_x11 pikrim_fakes pikrim_render_parts)
 set_target_properties(pikrim PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-
-# The host's parts that need no X server run in the one test binary.
-target_link_libraries(pikrim_tests PRIVATE pikrim_x11)
