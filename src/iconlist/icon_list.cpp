@@ -1,22 +1,18 @@
 #include "iconlist/icon_list.h"
 
 #include "iconlist/list_record.h"
+#include "platform/path_form.h"
 #include "platform/utf8_chars.h"
 
-namespace {
-
-std::string JoinPath(const std::string& folder, const std::string& name) {
-  if (!folder.empty() && folder.back() == '\\') return folder + name;
-  return folder + '\\' + name;
-}
-
-}  // namespace
-
 std::string IconListPath(Files& files) {
+  if (const std::optional<std::string> folder = files.IconListFolder()) {
+    return JoinPath(*folder, IconListName);
+  }
   return std::string(Utf8Left(files.ProgramFolder(), 3)) + IconListName;
 }
 
 std::optional<std::string> FallbackIconListPath(Files& files) {
+  if (files.IconListFolder()) return std::nullopt;
   const std::optional<std::string> appData = files.LocalAppDataFolder();
   if (!appData || appData->empty()) return std::nullopt;
   return JoinPath(JoinPath(*appData, IconListFolderName), IconListName);

@@ -3,7 +3,8 @@
 // Its place is the root of the program's drive. Where a file cannot be
 // created there (a standard user may not create files in a drive root), the
 // list lives in the user's local application data folder instead; readers
-// look there whenever the root holds no list.
+// look there whenever the root holds no list. A system that keeps the list in
+// a folder of its own (Files::IconListFolder) has that one place only.
 #pragma once
 
 #include <optional>
@@ -14,11 +15,12 @@
 inline constexpr const char* IconListName = "ピクリム.pth";
 inline constexpr const char* IconListFolderName = "Pikrim";  // in the local application data folder
 
-// The first three characters of the program's folder, then the list's name.
+// The first three characters of the program's folder, then the list's name;
+// on a system with a list folder of its own, the name in that folder.
 std::string IconListPath(Files& files);
 
 // The per-user place: <local application data>\Pikrim\ピクリム.pth; empty
-// when the system has no such folder.
+// when the system has no such folder or a list folder of its own.
 std::optional<std::string> FallbackIconListPath(Files& files);
 
 // Whether the path names a file that can be opened for reading, after

@@ -4,6 +4,7 @@
 
 #include "iconlist/icon_list.h"
 #include "iconlist/list_record.h"
+#include "platform/path_form.h"
 
 IconListWriter::IconListWriter(Files& files, std::unique_ptr<RandomAccessFile> file,
                                std::string path)
@@ -20,12 +21,13 @@ IconListWriter::Outcome IconListWriter::Write(const std::string& path) {
 
 std::optional<ListPlaceFile> CreateAtListPlace(Files& files, const std::string& suffix) {
   const std::string first = IconListPath(files);
+  if (const std::optional<std::string> folder = files.IconListFolder()) files.CreateFolder(*folder);
   if (std::unique_ptr<RandomAccessFile> file = files.CreateEmpty(first + suffix)) {
     return ListPlaceFile{first, std::move(file)};
   }
   const std::optional<std::string> fallback = FallbackIconListPath(files);
   if (!fallback) return std::nullopt;
-  files.CreateFolder(fallback->substr(0, fallback->rfind('\\')));
+  files.CreateFolder(fallback->substr(0, fallback->rfind(SeparatorOf(*fallback))));
   std::unique_ptr<RandomAccessFile> file = files.CreateEmpty(*fallback + suffix);
   if (!file) return std::nullopt;
   return ListPlaceFile{*fallback, std::move(file)};

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "iconlist/list_record.h"
+#include "platform/path_form.h"
 #include "platform/utf8_chars.h"
 
 namespace {
@@ -37,6 +38,13 @@ std::size_t CharCount(std::string_view text) {
 }
 
 bool IsDotEntry(const std::string& name) { return name == "." || name == ".."; }
+
+// The folder's path with exactly one separator at its end. In a POSIX path a
+// ":" belongs to a name, so only the last "/" ends the head.
+std::string FolderPrefix(const std::string& path) {
+  if (SeparatorOf(path) == '\\') return PathHead(path) + '\\';
+  return path.substr(0, path.find_last_of('/')) + '/';
+}
 
 // Hidden and system entries are not part of the enumeration at all.
 bool IsHiddenOrSystem(const FolderEntry& entry) {
@@ -86,8 +94,30 @@ std::vector<std::string> DriveRoots(const std::string& driveList) {
   return roots;
 }
 
+IconFileRule::Verdict ExecutableIconRule::Examine(const std::string& path, IconListWriter* list) {
+  if (!IsIconKind(path)) return Verdict::Passed;
+  const std::string trimmed(TrimBlanks(path));
+  if (!HasIcons(trimmed)) return Verdict::Passed;
+  const IconListWriter::Outcome outcome =
+      list ? list->Write(trimmed) : IconListWriter::Outcome::Failed;
+  if (outcome == IconListWriter::Outcome::Failed) return Verdict::Failed;
+  return outcome == IconListWriter::Outcome::Written ? Verdict::Found : Verdict::Passed;
+}
+
+bool ExecutableIconRule::HasIcons(const std::string& path) {
+  if (LastThree(path) == Kind{'I', 'C', 'O'}) return true;
+  return icons_.CountIcons(path) >= 1;
+}
+
 DriveScan::DriveScan(Files& files, IconSource& icons, ScanView& view, IconListWriter* list)
-    : files_(files), icons_(icons), view_(view), list_(list) {}
+    : files_(files),
+      ownRule_(std::make_unique<ExecutableIconRule>(icons)),
+      rule_(*ownRule_),
+      view_(view),
+      list_(list) {}
+
+DriveScan::DriveScan(Files& files, IconFileRule& rule, ScanView& view, IconListWriter* list)
+    : files_(files), rule_(rule), view_(view), list_(list) {}
 
 void DriveScan::ScanDrives() {
   for (const std::string& root : DriveRoots(files_.DriveList())) {
@@ -96,13 +126,14 @@ void DriveScan::ScanDrives() {
       ScanFolder(root);
     }
   }
+  rule_.Finish(list_);
 }
 
 // The subfolders wait until the folder's own listing has ended, so only one
 // listing is open at a time.
 void DriveScan::ScanFolder(const std::string& path) {
   const std::unique_ptr<FolderListing> listing = files_.ListFolder(path);
-  const std::string prefix = PathHead(path) + '\\';
+  const std::string prefix = FolderPrefix(path);
   std::vector<std::string> subfolders;
   std::string entryPath;
   FolderEntry entry;
@@ -122,7 +153,7 @@ void DriveScan::ScanFolder(const std::string& path) {
     view_.LetEventsRun();
   }
   for (const std::string& subfolder : subfolders) {
-    ScanFolder(subfolder + '\\');
+    ScanFolder(subfolder + prefix.back());
     view_.LetEventsRun();
   }
 }
@@ -130,20 +161,9 @@ void DriveScan::ScanFolder(const std::string& path) {
 bool DriveScan::ExamineFile(const std::string& path) {
   ++SeenCount;
   view_.ShowFile(path);
-  if (IsIconKind(path)) {
-    const std::string trimmed(TrimBlanks(path));
-    if (HasIcons(trimmed)) {
-      const IconListWriter::Outcome outcome =
-          list_ ? list_->Write(trimmed) : IconListWriter::Outcome::Failed;
-      if (outcome == IconListWriter::Outcome::Failed) return false;
-      if (outcome == IconListWriter::Outcome::Written) ++FoundCount;
-    }
-  }
+  const IconFileRule::Verdict verdict = rule_.Examine(path, list_);
+  if (verdict == IconFileRule::Verdict::Failed) return false;
+  if (verdict == IconFileRule::Verdict::Found) ++FoundCount;
   view_.ShowCounts(FoundCount, SeenCount);
   return true;
-}
-
-bool DriveScan::HasIcons(const std::string& path) {
-  if (LastThree(path) == Kind{'I', 'C', 'O'}) return true;
-  return icons_.CountIcons(path) >= 1;
 }

@@ -1,6 +1,7 @@
 // The file services of the icon list, the scan and the feed. Paths are UTF-8
-// texts in the Windows form (drive letters, "\" between names); the Win32
-// backend hands them to the wide API.
+// texts in the system's form (see path_form.h): on Windows drive letters and
+// "\" between names, which the Win32 backend hands to the wide API; on a
+// POSIX system "/" between names.
 #pragma once
 
 #include <cstdint>
@@ -80,6 +81,10 @@ class Files {
   virtual std::string ProgramFolder() = 0;
   // The user's local application data folder; empty when the system has none.
   virtual std::optional<std::string> LocalAppDataFolder() = 0;
+  // The folder of the icon list on a system that keeps it in a per-user
+  // folder of its own (POSIX: the user's cache); empty where it lives at the
+  // program's drive or in the local application data folder (Windows).
+  virtual std::optional<std::string> IconListFolder() = 0;
 
   // Whether the path names a file that can be opened for reading now; false
   // for a folder, a missing or locked file and a bad name.
@@ -96,10 +101,11 @@ class Files {
   virtual bool Replace(const std::string& from, const std::string& to) = 0;
 
   // The system's drive list: the root of every drive (such as "C:\"), each
-  // ended by a NUL character, in the system's order; at most 250 characters.
+  // ended by a NUL character, in the system's order; on Windows at most 250
+  // characters. A POSIX system lists the folders the scan walks.
   virtual std::string DriveList() = 0;
   virtual DriveType TypeOfDrive(const std::string& root) = 0;
-  // The entries of a folder (its path ends in "\"), hidden and system ones
+  // The entries of a folder (its path ends in its separator), hidden and system ones
   // included; a folder that cannot be listed gives a listing that fails.
   virtual std::unique_ptr<FolderListing> ListFolder(const std::string& folder) = 0;
   // Starts listing a drive's root on another thread and returns at once.

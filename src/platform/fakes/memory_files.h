@@ -37,6 +37,7 @@ class MemoryFiles : public Files {
   // Files
   std::string ProgramFolder() override { return programFolder_; }
   std::optional<std::string> LocalAppDataFolder() override { return localAppData_; }
+  std::optional<std::string> IconListFolder() override { return std::nullopt; }
   bool CanOpenForReading(const std::string& path) override;
   std::unique_ptr<RandomAccessFile> OpenForReading(const std::string& path) override;
   std::unique_ptr<RandomAccessFile> CreateEmpty(const std::string& path) override;

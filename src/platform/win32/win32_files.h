@@ -10,6 +10,7 @@ class Win32Files final : public Files {
  public:
   std::string ProgramFolder() override;
   std::optional<std::string> LocalAppDataFolder() override;
+  std::optional<std::string> IconListFolder() override { return std::nullopt; }
   bool CanOpenForReading(const std::string& path) override;
   std::unique_ptr<RandomAccessFile> OpenForReading(const std::string& path) override;
   std::unique_ptr<RandomAccessFile> CreateEmpty(const std::string& path) override;
