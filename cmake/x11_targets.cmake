@@ -29,3 +29,8 @@ file(GLOB PIKRIM_X11_APP_SOURCES CONFIGURE_DEPENDS src/apps/x11/*.cpp)
 add_executable(pikrim ${PIKRIM_X11_APP_SOURCES})
 target_link_libraries(pikrim PRIVATE pikrim_x11 pikrim_fakes pikrim_render_parts)
 set_target_properties(pikrim PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# Icon images through gdk-pixbuf; the tests write their image files with it too.
+pkg_check_modules(GDK_PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
+target_link_libraries(pikrim_x11 PRIVATE PkgConfig::GDK_PIXBUF)
+target_link_libraries(pikrim_x11_tests PRIVATE PkgConfig::GDK_PIXBUF)

@@ -1,0 +1,115 @@
+#include "platform/x11/pixbuf_icon_source.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "platform/icon_directory.h"
+#include "platform/x11/gobject_ptr.h"
+#include "platform/x11/icon_file_image.h"
+#include "platform/x11/pixbuf_drawing.h"
+
+namespace {
+
+// Larger icon files are not read: no icon needs so much, and a stray huge
+// file must not fill the memory.
+constexpr std::streamsize kMaxIconFileBytes = 16 << 20;
+
+enum class ImageKind { None, IconFile, Raster, Scalable };
+
+// Up to `limit` bytes from the start of the file; none when it cannot be read
+// or is longer than the limit and `whole` is asked for.
+std::optional<std::vector<std::uint8_t>> ReadStart(const std::string& path, std::streamsize limit,
+                                                   bool whole) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(limit) + (whole ? 1 : 0));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (whole && bytes.size() > static_cast<std::size_t>(limit)) return std::nullopt;
+  return bytes;
+}
+
+// An icon file is told by its header; the other kinds by gdk-pixbuf's loaders.
+ImageKind KindOf(const std::string& path) {
+  const auto start = ReadStart(
+      path, static_cast<std::streamsize>(IconDirectoryBytes(1, IconDirectoryKind::File)), false);
+  if (!start || start->empty()) return ImageKind::None;
+  if (!IconImageEdges(*start, IconDirectoryKind::File).empty()) return ImageKind::IconFile;
+  GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), nullptr, nullptr);
+  if (!format) return ImageKind::None;
+  gchar* name = gdk_pixbuf_format_get_name(format);
+  ImageKind kind = ImageKind::None;
+  if (std::strcmp(name, "png") == 0 || std::strcmp(name, "xpm") == 0) kind = ImageKind::Raster;
+  if (std::strcmp(name, "svg") == 0) kind = ImageKind::Scalable;
+  g_free(name);
+  return kind;
+}
+
+GObjectPtr<GdkPixbuf> Decoded(GdkPixbuf* image, GError* error) {
+  GErrorPtr dropped(error);  // a broken file is simply not drawn
+  return GObjectPtr<GdkPixbuf>(image);
+}
+
+// Decodes bytes held in memory with the loader of the named format.
+GObjectPtr<GdkPixbuf> DecodeBytes(const std::vector<std::uint8_t>& bytes, const char* format) {
+  GError* error = nullptr;
+  const GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type(format, &error));
+  if (!loader) return Decoded(nullptr, error);
+  const bool written = gdk_pixbuf_loader_write(loader.get(), bytes.data(), bytes.size(), &error);
+  GErrorPtr writeError(error);
+  error = nullptr;
+  // A loader is always closed, also after a failed write.
+  const bool closed = gdk_pixbuf_loader_close(loader.get(), &error);
+  GdkPixbuf* image = gdk_pixbuf_loader_get_pixbuf(loader.get());
+  if (!written || !closed || !image) return Decoded(nullptr, error);
+  return Decoded(GDK_PIXBUF(g_object_ref(image)), error);
+}
+
+GObjectPtr<GdkPixbuf> LoadIconFileImage(const std::string& path, int wanted) {
+  const auto file = ReadStart(path, kMaxIconFileBytes, true);
+  if (!file) return nullptr;
+  const std::optional<IconFileImage> image = IconFileImageFor(*file, wanted);
+  if (!image) return nullptr;
+  return DecodeBytes(image->bytes, image->isPng ? "png" : "ico");
+}
+
+GObjectPtr<GdkPixbuf> LoadImage(const std::string& path, ImageKind kind, const Surface& target) {
+  GError* error = nullptr;
+  switch (kind) {
+    case ImageKind::IconFile:
+      return LoadIconFileImage(path, std::min(target.Width(), target.Height()));
+    case ImageKind::Raster:
+      // Read whole, not through a loader fed piece by piece, which takes a cut-off PNG as whole.
+      return Decoded(gdk_pixbuf_new_from_file(path.c_str(), &error), error);
+    case ImageKind::Scalable:
+      return Decoded(gdk_pixbuf_new_from_file_at_scale(path.c_str(), target.Width(),
+                                                       target.Height(), TRUE, &error),
+                     error);
+    case ImageKind::None:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int PixbufIconSource::CountIcons(const std::string& path) {
+  return KindOf(path) == ImageKind::None ? 0 : 1;
+}
+
+bool PixbufIconSource::DrawIcon(const std::string& path, int index, Surface& target) {
+  if (index != 0 || target.Width() <= 0 || target.Height() <= 0) return false;
+  const GObjectPtr<GdkPixbuf> image = LoadImage(path, KindOf(path), target);
+  return image && DrawPixbufFitted(*image, target);
+}
+
+bool PixbufIconSource::DrawIconFile(const std::string& path, Surface& target) {
+  return DrawIcon(path, 0, target);
+}
