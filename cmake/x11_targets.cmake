@@ -23,11 +23,10 @@ endif()
 pkg_check_modules(PIKRIM_X11_HOST_LIBS REQUIRED IMPORTED_TARGET xext xrandr)
 target_link_libraries(pikrim_x11 PUBLIC PkgConfig::PIKRIM_X11_HOST_LIBS)
 
-# pikrim, the program; until the Linux settings store, files and icon source are wired in, it
-# runs on the in-memory stand-ins with synthetic icons.
+# pikrim, the program.
 file(GLOB PIKRIM_X11_APP_SOURCES CONFIGURE_DEPENDS src/apps/x11/*.cpp)
 add_executable(pikrim ${PIKRIM_X11_APP_SOURCES})
-target_link_libraries(pikrim PRIVATE pikrim_x11 pikrim_fakes pikrim_render_parts)
+target_link_libraries(pikrim PRIVATE pikrim_x11)
 set_target_properties(pikrim PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Icon images through gdk-pixbuf; the tests write their image files with it too.

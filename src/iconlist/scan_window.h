@@ -24,6 +24,8 @@ class ScanWindow : public WindowEvents, private ScanView {
  public:
   // listReady is the program's ListReady: true after a finished scan, false after a cancel.
   ScanWindow(Host& host, Files& files, IconSource& icons, bool& listReady);
+  // A scan that lists the files `rule` keeps.
+  ScanWindow(Host& host, Files& files, IconFileRule& rule, bool& listReady);
   ~ScanWindow() override;
 
   // Loads the window and shows it modally; returns once the finished scan has
@@ -52,7 +54,8 @@ class ScanWindow : public WindowEvents, private ScanView {
 
   Host& host_;
   Files& files_;
-  IconSource& icons_;
+  IconSource* icons_ = nullptr;  // for the rule of the six kinds, when no rule is given
+  IconFileRule* rule_ = nullptr;
   bool& listReady_;
   Phase phase_ = Phase::Waiting;
   std::vector<std::string_view> message_;  // the message, one character each

@@ -251,31 +251,6 @@ class Parser {
   ParsedSaverOptions result_;
 };
 
-// The store as LoadSettings sees it with the command line's settings over it.
-class OptionsOverStore final : public SettingsStore {
- public:
-  OptionsOverStore(SettingsStore& store, const SaverOptions& options)
-      : store_(store), options_(options) {}
-
-  std::string Read(const std::string& app, const std::string& section, const std::string& key,
-                   const std::string& defaultText) override {
-    if (SameStoreName(app, SettingsAppName) && SameStoreName(section, SettingsSectionName)) {
-      for (const auto& [optionKey, text] : options_.settingTexts) {
-        if (SameStoreName(optionKey, key)) return text;
-      }
-    }
-    return store_.Read(app, section, key, defaultText);
-  }
-  void Write(const std::string& app, const std::string& section, const std::string& key,
-             const std::string& text) override {
-    store_.Write(app, section, key, text);
-  }
-
- private:
-  SettingsStore& store_;
-  const SaverOptions& options_;
-};
-
 }  // namespace
 
 ParsedSaverOptions ParseSaverOptions(const std::vector<std::string>& args,
@@ -317,6 +292,16 @@ Started alone, any key (the arrows too), a mouse button or moving the mouse
 ends the display; in XScreenSaver's window, XScreenSaver ends it. Music from
 an audio CD is Windows-only: on Linux Pikrim plays none.
 )";
+}
+
+std::string OptionsOverStore::Read(const std::string& app, const std::string& section,
+                                   const std::string& key, const std::string& defaultText) {
+  if (SameStoreName(app, SettingsAppName) && SameStoreName(section, SettingsSectionName)) {
+    for (const auto& [optionKey, text] : options_.settingTexts) {
+      if (SameStoreName(optionKey, key)) return text;
+    }
+  }
+  return store_.Read(app, section, key, defaultText);
 }
 
 void LoadSettingsWithOptions(SettingsStore& store, const SaverOptions& options,

@@ -52,6 +52,24 @@ ParsedSaverOptions ParseSaverOptions(const std::vector<std::string>& args,
 // The text of --help.
 std::string SaverHelpText();
 
+// The store as LoadSettings sees it with the command line's settings over it;
+// writes go to the store.
+class OptionsOverStore final : public SettingsStore {
+ public:
+  OptionsOverStore(SettingsStore& store, const SaverOptions& options)
+      : store_(store), options_(options) {}
+  std::string Read(const std::string& app, const std::string& section, const std::string& key,
+                   const std::string& defaultText) override;
+  void Write(const std::string& app, const std::string& section, const std::string& key,
+             const std::string& text) override {
+    store_.Write(app, section, key, text);
+  }
+
+ private:
+  SettingsStore& store_;
+  const SaverOptions& options_;
+};
+
 // Fills settings as LoadSettings does, from the store with the command
 // line's settings over it.
 void LoadSettingsWithOptions(SettingsStore& store, const SaverOptions& options, Settings& settings);

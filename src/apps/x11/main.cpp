@@ -4,33 +4,50 @@
 #include <string>
 #include <vector>
 
-#include "apps/x11/stand_in_services.h"
-#include "apps/x11/start_options.h"
 #include "apps/x11/startup_wiring.h"
+#include "platform/x11/file_settings_store.h"
+#include "platform/x11/x11_color_names.h"
 #include "platform/x11/x11_host.h"
+#include "startup/saver_options.h"
+
+namespace {
+
+// -save: the given settings into the settings file, nothing shown.
+int SaveSettings(const SaverOptions& options) {
+  FileSettingsStore store(SettingsFilePath());
+  SaveOptionSettings(options, store);
+  const std::string failure = store.Commit();
+  if (failure.empty()) return 0;
+  std::fprintf(stderr, "pikrim: %s\n", failure.c_str());
+  return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  std::string error;
-  const std::optional<StartOptions> options =
-      ReadStartOptions(args, std::getenv("XSCREENSAVER_WINDOW"), error);
-  if (!options) {
-    std::fprintf(stderr, "pikrim: %s\n", error.c_str());
-    return 2;
+  const ParsedSaverOptions parsed =
+      ParseSaverOptions(args, std::getenv("XSCREENSAVER_WINDOW"), X11ColorNameLookup());
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "%s\n", parsed.error.c_str());
+    return BadCommandLineStatus;
   }
-  if (options->help) {
-    std::fputs(HelpText().c_str(), stdout);
+  const SaverOptions& options = parsed.options;
+  if (options.help) {
+    std::fputs(SaverHelpText().c_str(), stdout);
     return 0;
   }
+  if (options.save) return SaveSettings(options);
+
   X11HostOptions hostOptions;
-  hostOptions.embedInto = options->window;
-  hostOptions.embedIntoRoot = options->root && !options->window;
+  if (options.window == SaverWindow::Given) hostOptions.embedInto = options.windowId;
+  hostOptions.embedIntoRoot = options.window == SaverWindow::Root;
+  std::string error;
   const std::unique_ptr<Host> host = OpenX11Host(hostOptions, error);
   if (!host) {
     std::fprintf(stderr, "pikrim: %s\n", error.c_str());
     return 1;
   }
-  StandInServices standIns;
-  RunPikrim(*host, standIns.Services());
+  RunPikrim(*host, options);
   host->EndProgram();
 }
