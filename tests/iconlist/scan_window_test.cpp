@@ -91,6 +91,25 @@ TEST_F(ScanWindowTest, AScanThatFindsNothingStillLeavesAnEmptyReadyList) {
   EXPECT_EQ(files.Contents(RootList), "");
 }
 
+// A platform's own rule decides what is listed, and writes what it held back at the end.
+TEST_F(ScanWindowTest, WithARuleTheScanListsWhatTheRuleKeeps) {
+  struct TextFilesLast : IconFileRule {
+    std::vector<std::string> held;
+    Verdict Examine(const std::string& path, IconListWriter*) override {
+      if (!path.ends_with(".txt")) return Verdict::Passed;
+      held.push_back(path);
+      return Verdict::Found;
+    }
+    void Finish(IconListWriter* list) override {
+      for (const std::string& path : held) list->Write(path);
+    }
+  } rule;
+  ScanWindow window{host, files, rule, listReady};
+  window.ShowModal();
+  EXPECT_TRUE(listReady);
+  EXPECT_EQ(files.Contents(RootList), MakeListRecord("C:\\Windows\\readme.txt"));
+}
+
 TEST_F(ScanWindowTest, TheWindowIsLaidOutAtTheScreensDpiAndCentred) {
   for (const int dpi : {96, 144}) {
     SCOPED_TRACE(dpi);
