@@ -87,7 +87,7 @@ class DriveScan {
   // subfolders are left out.
   void ScanFolder(const std::string& path);
 
-  std::int32_t FoundCount = 0;  // files written to the list
+  std::int32_t FoundCount = 0;  // icons found (with the six kinds: files written to the list)
   std::int32_t SeenCount = 0;   // files examined
 
  private:

@@ -1,7 +1,6 @@
 #include "iconlist/scan_window.h"
 
 #include <charconv>
-#include <optional>
 
 #include "common/captions.h"
 #include "common/screen_scale.h"
@@ -40,10 +39,14 @@ std::vector<std::string_view> CharactersOf(std::string_view text) {
 }  // namespace
 
 ScanWindow::ScanWindow(Host& host, Files& files, IconSource& icons, bool& listReady)
-    : host_(host), files_(files), icons_(&icons), listReady_(listReady) {}
+    : host_(host),
+      files_(files),
+      ownRule_(std::make_unique<ExecutableIconRule>(icons)),
+      rule_(*ownRule_),
+      listReady_(listReady) {}
 
 ScanWindow::ScanWindow(Host& host, Files& files, IconFileRule& rule, bool& listReady)
-    : host_(host), files_(files), rule_(&rule), listReady_(listReady) {}
+    : host_(host), files_(files), rule_(rule), listReady_(listReady) {}
 
 ScanWindow::~ScanWindow() = default;
 
@@ -122,9 +125,7 @@ void ScanWindow::Scan() {
   phase_ = Phase::Scanning;
   DeleteIconList(files_);
   list_ = StagedIconList::Create(files_);
-  std::optional<ExecutableIconRule> executableRule;
-  IconFileRule& rule = rule_ ? *rule_ : executableRule.emplace(*icons_);
-  DriveScan scan(files_, rule, *this, list_ ? &list_->Writer() : nullptr);
+  DriveScan scan(files_, rule_, *this, list_ ? &list_->Writer() : nullptr);
   scan.ScanDrives();
   if (list_) list_->Commit();
   list_.reset();

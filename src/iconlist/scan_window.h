@@ -22,9 +22,10 @@ inline constexpr int NetworkRootPollMs = 50;
 
 class ScanWindow : public WindowEvents, private ScanView {
  public:
-  // listReady is the program's ListReady: true after a finished scan, false after a cancel.
+  // listReady is the program's ListReady: true after a finished scan, false
+  // after a cancel. The scan lists the files of the six kinds with icons.
   ScanWindow(Host& host, Files& files, IconSource& icons, bool& listReady);
-  // A scan that lists the files `rule` keeps.
+  // The scan lists the files the rule keeps.
   ScanWindow(Host& host, Files& files, IconFileRule& rule, bool& listReady);
   ~ScanWindow() override;
 
@@ -54,8 +55,8 @@ class ScanWindow : public WindowEvents, private ScanView {
 
   Host& host_;
   Files& files_;
-  IconSource* icons_ = nullptr;  // for the rule of the six kinds, when no rule is given
-  IconFileRule* rule_ = nullptr;
+  std::unique_ptr<IconFileRule> ownRule_;  // the six kinds' rule, when the window made it
+  IconFileRule& rule_;
   bool& listReady_;
   Phase phase_ = Phase::Waiting;
   std::vector<std::string_view> message_;  // the message, one character each

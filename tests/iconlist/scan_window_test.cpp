@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/captions.h"
 #include "iconlist/backdrop.h"
@@ -89,25 +90,6 @@ TEST_F(ScanWindowTest, AScanThatFindsNothingStillLeavesAnEmptyReadyList) {
   EXPECT_FALSE(Show());
   EXPECT_TRUE(listReady);
   EXPECT_EQ(files.Contents(RootList), "");
-}
-
-// A platform's own rule decides what is listed, and writes what it held back at the end.
-TEST_F(ScanWindowTest, WithARuleTheScanListsWhatTheRuleKeeps) {
-  struct TextFilesLast : IconFileRule {
-    std::vector<std::string> held;
-    Verdict Examine(const std::string& path, IconListWriter*) override {
-      if (!path.ends_with(".txt")) return Verdict::Passed;
-      held.push_back(path);
-      return Verdict::Found;
-    }
-    void Finish(IconListWriter* list) override {
-      for (const std::string& path : held) list->Write(path);
-    }
-  } rule;
-  ScanWindow window{host, files, rule, listReady};
-  window.ShowModal();
-  EXPECT_TRUE(listReady);
-  EXPECT_EQ(files.Contents(RootList), MakeListRecord("C:\\Windows\\readme.txt"));
 }
 
 TEST_F(ScanWindowTest, TheWindowIsLaidOutAtTheScreensDpiAndCentred) {
@@ -280,6 +262,35 @@ TEST_F(ScanWindowTest, TheListGoesToTheUserFolderWhenTheRootRefuses) {
   EXPECT_FALSE(Show());
   EXPECT_EQ(files.Contents("C:\\Users\\user\\AppData\\Local\\Pikrim\\ピクリム.pth"),
             MakeListRecord("C:\\Windows\\shell.dll"));
+}
+
+// Keeps every file named "*.txt" and writes them only once the walk has ended.
+class TextFileRule : public IconFileRule {
+ public:
+  std::vector<std::string> kept;
+  Verdict Examine(const std::string& path, IconListWriter*) override {
+    if (!path.ends_with(".txt")) return Verdict::Passed;
+    kept.push_back(path);
+    return Verdict::Found;
+  }
+  void Finish(IconListWriter* list) override {
+    for (const std::string& path : kept) list->Write(path);
+  }
+};
+
+TEST(ScanWindowRule, TheScanListsWhatTheGivenRuleKeeps) {
+  TestHost host{1024, 768, "/s"};
+  MemoryFiles files;
+  files.AddDrive("C:\\", DriveType::Fixed);
+  files.AddFile("C:\\Windows\\shell.dll", "");
+  files.AddFile("C:\\Windows\\readme.txt", "");
+  TextFileRule rule;
+  bool listReady = false;
+  ScanWindow window(host, files, rule, listReady);
+  window.ShowModal();
+  EXPECT_TRUE(listReady);
+  EXPECT_EQ(files.Contents(RootList), MakeListRecord("C:\\Windows\\readme.txt"));
+  EXPECT_EQ(host.FindLabel("lbl_F_Cnt")->Text(), "1/3");  // the list's temporary file is seen too
 }
 
 TEST(TileBackdrop, DrawsPastTheEdgeOnceInEachDirection) {
