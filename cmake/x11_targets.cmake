@@ -18,3 +18,29 @@ if(XVFB_RUN)
   add_test(NAME X11ColorNames.UnderXvfb
            COMMAND ${XVFB_RUN} -a $<TARGET_FILE:pikrim_x11_tests> --gtest_filter=X11ColorNames.*)
 endif()
+
+# Installing: the program where XScreenSaver looks for hacks, its settings description where
+# xscreensaver-settings reads them, and its manual page.
+include(GNUInstallDirs)
+set(PIKRIM_X11_RESOURCES ${CMAKE_SOURCE_DIR}/src/apps/x11/resources)
+if(TARGET pikrim)
+  install(TARGETS pikrim RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver)
+endif()
+install(FILES ${PIKRIM_X11_RESOURCES}/pikrim.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
+install(FILES ${PIKRIM_X11_RESOURCES}/pikrim.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+find_program(XMLLINT xmllint)
+if(XMLLINT)
+  add_test(NAME PikrimXml.IsWellFormed COMMAND ${XMLLINT} --noout ${PIKRIM_X11_RESOURCES}/pikrim.xml)
+endif()
+find_program(GROFF groff)
+if(GROFF)
+  # Any warning fails the case: groff prints nothing for a clean page.
+  add_test(NAME PikrimManPage.RendersWithoutWarnings
+           COMMAND sh -c "! ${GROFF} -man -z -ww -K utf8 -Tutf8 \"$1\" 2>&1 | grep ." sh
+                   ${PIKRIM_X11_RESOURCES}/pikrim.6)
+endif()
+add_test(NAME PikrimInstall.PutsEveryFileInItsPlace
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DEXPECT_PROGRAM=$<TARGET_EXISTS:pikrim>
+                 -P ${CMAKE_SOURCE_DIR}/cmake/check_x11_install.cmake)
