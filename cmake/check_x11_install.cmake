@@ -1,19 +1,38 @@
-# Installs the build into a scratch folder and checks that the Linux program's files land where
-# XScreenSaver and man look for them. BUILD_DIR: the build; EXPECT_PROGRAM: 1 when pikrim is built.
-set(root ${BUILD_DIR}/install-check)
-file(REMOVE_RECURSE ${root})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${root} ${CMAKE_COMMAND} --install ${BUILD_DIR}
-                        --prefix /usr
-                RESULT_VARIABLE failed OUTPUT_QUIET)
-if(failed)
-  message(FATAL_ERROR "cmake --install failed")
-endif()
-set(expected usr/share/xscreensaver/config/pikrim.xml usr/share/man/man6/pikrim.6)
+# Installs the build into a scratch folder, or with PACKAGE=1 makes its Debian package, and checks
+# that the Linux program's files land where XScreenSaver and man look for them.
+# BUILD_DIR: the build; EXPECT_PROGRAM: 1 when pikrim is built.
+set(expected usr/share/xscreensaver/config/pikrim.xml usr/share/man/man6/pikrim.6.gz)
 if(EXPECT_PROGRAM)
   list(APPEND expected usr/libexec/xscreensaver/pikrim)
 endif()
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(failed)
+    message(FATAL_ERROR "${ARGN} failed:\n${output}")
+  endif()
+endfunction()
+
+if(PACKAGE)
+  set(root ${BUILD_DIR}/package-check)
+  file(REMOVE_RECURSE ${root})
+  run(${CMAKE_CPACK_COMMAND} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${root})
+  file(GLOB packages ${root}/*.deb)
+  list(LENGTH packages count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "expected one package, found: ${packages}")
+  endif()
+  run(dpkg-deb -x ${packages} ${root}/files)
+  set(installed ${root}/files)
+else()
+  set(root ${BUILD_DIR}/install-check)
+  file(REMOVE_RECURSE ${root})
+  run(${CMAKE_COMMAND} -E env DESTDIR=${root} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr)
+  set(installed ${root})
+endif()
+
 foreach(path ${expected})
-  if(NOT EXISTS ${root}/${path})
+  if(NOT EXISTS ${installed}/${path})
     message(FATAL_ERROR "not installed: /${path}")
   endif()
 endforeach()
