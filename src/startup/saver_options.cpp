@@ -119,7 +119,7 @@ class Parser {
     const std::size_t equals = name.find('=');
     const OptionSpec* spec = FindOption(name.substr(0, equals));
     if (!spec) return Fail("unknown option \"" + arg + "\" (pikrim --help lists the options)");
-    const std::string dashed = "-" + std::string(spec->name);
+    const std::string dashed = Dashed(*spec);
     if (spec->value == ValueKind::None) {
       if (equals != std::string_view::npos) return Fail(dashed + " takes no value");
       return Apply(*spec, "");
@@ -230,8 +230,17 @@ class Parser {
     result_.options.settingTexts.emplace_back(key, std::move(text));
   }
 
+  // The option as given, for messages: -name "value".
   static std::string BadValue(const OptionSpec& spec, const std::string& value) {
-    return "-" + std::string(spec.name) + " \"" + value + "\"";
+    std::string text = Dashed(spec);
+    text.append(" \"").append(value).append("\"");
+    return text;
+  }
+
+  static std::string Dashed(const OptionSpec& spec) {
+    std::string text = "-";
+    text.append(spec.name);
+    return text;
   }
 
   void Fail(const std::string& message) {
