@@ -323,6 +323,22 @@ an audio CD is Windows-only: on Linux Pikrim plays none.
 )";
 }
 
+std::variant<SaverOptions, int> TakeSaverCommandLine(const std::vector<std::string>& args,
+                                                     const char* windowVariable,
+                                                     const ColorNameLookup& lookUpColorName,
+                                                     std::ostream& out, std::ostream& err) {
+  ParsedSaverOptions parsed = ParseSaverOptions(args, windowVariable, lookUpColorName);
+  if (!parsed.error.empty()) {
+    err << parsed.error << '\n';
+    return BadCommandLineStatus;
+  }
+  if (parsed.options.help) {
+    out << SaverHelpText();
+    return 0;
+  }
+  return std::move(parsed.options);
+}
+
 void LoadSettingsWithOptions(SettingsStore& store, const SaverOptions& options,
                              Settings& settings) {
   OptionsOverStore overlaid(store, options);
