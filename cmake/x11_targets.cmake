@@ -33,3 +33,52 @@ set_target_properties(pikrim PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_
 pkg_check_modules(GDK_PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
 target_link_libraries(pikrim_x11 PRIVATE PkgConfig::GDK_PIXBUF)
 target_link_libraries(pikrim_x11_tests PRIVATE PkgConfig::GDK_PIXBUF)
+
+# Installing: the program where XScreenSaver looks for hacks, its settings description where
+# xscreensaver-settings reads them, and its manual page.
+include(GNUInstallDirs)
+set(PIKRIM_X11_RESOURCES ${CMAKE_SOURCE_DIR}/src/apps/x11/resources)
+if(TARGET pikrim)
+  install(TARGETS pikrim RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver)
+endif()
+install(FILES ${PIKRIM_X11_RESOURCES}/pikrim.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config)
+# Debian keeps manual pages compressed; -n leaves the time out, so the page is the same each build.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/pikrim.6.gz
+                   COMMAND gzip -9n < ${PIKRIM_X11_RESOURCES}/pikrim.6 > ${CMAKE_BINARY_DIR}/pikrim.6.gz
+                   DEPENDS ${PIKRIM_X11_RESOURCES}/pikrim.6)
+add_custom_target(pikrim_man_page ALL DEPENDS ${CMAKE_BINARY_DIR}/pikrim.6.gz)
+install(FILES ${CMAKE_BINARY_DIR}/pikrim.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# A Debian package of the same files: `cpack -G DEB` in the build folder.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pikrim)
+set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_CONTACT "Pikrim developers <pikrim@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "icon screen saver for XScreenSaver")
+set(CPACK_PACKAGE_DESCRIPTION "The icons of the desktop's icon themes fly into a grid, one at a time.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "librsvg2-common")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xscreensaver, adwaita-icon-theme, fonts-ipafont-gothic")
+include(CPack)
+
+find_program(XMLLINT xmllint)
+if(XMLLINT)
+  add_test(NAME PikrimXml.IsWellFormed COMMAND ${XMLLINT} --noout ${PIKRIM_X11_RESOURCES}/pikrim.xml)
+endif()
+find_program(GROFF groff)
+if(GROFF)
+  # Any warning fails the case: groff prints nothing for a clean page.
+  add_test(NAME PikrimManPage.RendersWithoutWarnings
+           COMMAND sh -c "! ${GROFF} -man -z -ww -K utf8 -Tutf8 \"$1\" 2>&1 | grep ." sh
+                   ${PIKRIM_X11_RESOURCES}/pikrim.6)
+endif()
+add_test(NAME PikrimInstall.PutsEveryFileInItsPlace
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DEXPECT_PROGRAM=$<TARGET_EXISTS:pikrim>
+                 -P ${CMAKE_SOURCE_DIR}/cmake/check_x11_install.cmake)
+add_test(NAME PikrimPackage.HoldsTheInstalledFiles
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DEXPECT_PROGRAM=$<TARGET_EXISTS:pikrim>
+                 -DPACKAGE=1 -P ${CMAKE_SOURCE_DIR}/cmake/check_x11_install.cmake)

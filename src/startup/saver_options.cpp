@@ -99,30 +99,8 @@ class Parser {
       : args_(args), lookUpColorName_(lookUpColorName) {}
 
   ParsedSaverOptions Run(const char* windowVariable) {
-    std::optional<std::uint32_t> windowOption;
-    while (next_ < args_.size() && result_.error.empty()) {
-      const std::string& arg = args_[next_++];
-      const std::string_view name = OptionName(arg);
-      const std::size_t equals = name.find('=');
-      const OptionSpec* spec = FindOption(name.substr(0, equals));
-      if (!spec) {
-        Fail("unknown option \"" + arg + "\" (pikrim --help lists the options)");
-        break;
-      }
-      std::optional<std::string> value;
-      if (equals != std::string_view::npos) value = std::string(name.substr(equals + 1));
-      if (spec->value == ValueKind::None) {
-        if (value) Fail("-" + std::string(spec->name) + " takes no value");
-      } else if (!value) {
-        if (next_ == args_.size()) {
-          Fail("-" + std::string(spec->name) + " needs a value");
-          break;
-        }
-        value = args_[next_++];
-      }
-      if (result_.error.empty()) Apply(*spec, value.value_or(""), windowOption);
-    }
-    if (result_.error.empty()) ChooseWindow(windowOption, windowVariable);
+    while (next_ < args_.size() && result_.error.empty()) ReadOption(args_[next_++]);
+    if (result_.error.empty()) ChooseWindow(windowVariable);
     return std::move(result_);
   }
 
@@ -135,16 +113,31 @@ class Parser {
     return arg;
   }
 
-  void Apply(const OptionSpec& spec, const std::string& value,
-             std::optional<std::uint32_t>& windowOption) {
+  // One option with its value, which follows '=' or is the next argument.
+  void ReadOption(const std::string& arg) {
+    const std::string_view name = OptionName(arg);
+    const std::size_t equals = name.find('=');
+    const OptionSpec* spec = FindOption(name.substr(0, equals));
+    if (!spec) return Fail("unknown option \"" + arg + "\" (pikrim --help lists the options)");
+    const std::string dashed = Dashed(*spec);
+    if (spec->value == ValueKind::None) {
+      if (equals != std::string_view::npos) return Fail(dashed + " takes no value");
+      return Apply(*spec, "");
+    }
+    if (equals != std::string_view::npos) return Apply(*spec, std::string(name.substr(equals + 1)));
+    if (next_ == args_.size()) return Fail(dashed + " needs a value");
+    Apply(*spec, args_[next_++]);
+  }
+
+  void Apply(const OptionSpec& spec, const std::string& value) {
     SaverOptions& o = result_.options;
     switch (spec.action) {
       case Action::Root:
         root_ = true;
         return;
       case Action::WindowId:
-        windowOption = ReadWindowId(value);
-        if (!windowOption) Fail(BadValue(spec, value) + ": give a window id, decimal or 0x hex");
+        windowOption_ = ReadWindowId(value);
+        if (!windowOption_) Fail(BadValue(spec, value) + ": give a window id, decimal or 0x hex");
         return;
       case Action::Scan:
         o.scan = true;
@@ -208,8 +201,9 @@ class Parser {
   }
 
   // -window-id first, then XSCREENSAVER_WINDOW (when not empty), then -root.
-  void ChooseWindow(std::optional<std::uint32_t> windowOption, const char* windowVariable) {
+  void ChooseWindow(const char* windowVariable) {
     SaverOptions& o = result_.options;
+    std::optional<std::uint32_t> windowOption = windowOption_;
     if (!windowOption && windowVariable && windowVariable[0] != '\0') {
       windowOption = ReadWindowId(windowVariable);
       if (!windowOption) {
@@ -236,8 +230,17 @@ class Parser {
     result_.options.settingTexts.emplace_back(key, std::move(text));
   }
 
+  // The option as given, for messages: -name "value".
   static std::string BadValue(const OptionSpec& spec, const std::string& value) {
-    return "-" + std::string(spec.name) + " \"" + value + "\"";
+    std::string text = Dashed(spec);
+    text.append(" \"").append(value).append("\"");
+    return text;
+  }
+
+  static std::string Dashed(const OptionSpec& spec) {
+    std::string text = "-";
+    text.append(spec.name);
+    return text;
   }
 
   void Fail(const std::string& message) {
@@ -248,6 +251,7 @@ class Parser {
   const ColorNameLookup& lookUpColorName_;
   std::size_t next_ = 0;
   bool root_ = false;
+  std::optional<std::uint32_t> windowOption_;  // the last -window-id
   ParsedSaverOptions result_;
 };
 
@@ -302,6 +306,22 @@ std::string OptionsOverStore::Read(const std::string& app, const std::string& se
     }
   }
   return store_.Read(app, section, key, defaultText);
+}
+
+std::variant<SaverOptions, int> TakeSaverCommandLine(const std::vector<std::string>& args,
+                                                     const char* windowVariable,
+                                                     const ColorNameLookup& lookUpColorName,
+                                                     std::ostream& out, std::ostream& err) {
+  ParsedSaverOptions parsed = ParseSaverOptions(args, windowVariable, lookUpColorName);
+  if (!parsed.error.empty()) {
+    err << parsed.error << '\n';
+    return BadCommandLineStatus;
+  }
+  if (parsed.options.help) {
+    out << SaverHelpText();
+    return 0;
+  }
+  return std::move(parsed.options);
 }
 
 void LoadSettingsWithOptions(SettingsStore& store, const SaverOptions& options,

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "common/settings.h"
@@ -69,6 +71,14 @@ class OptionsOverStore final : public SettingsStore {
   SettingsStore& store_;
   const SaverOptions& options_;
 };
+
+// The command line as the program's start takes it: the options to run with;
+// or, once the help is printed to out or the fault as one line to err, the
+// status to exit with (0, or BadCommandLineStatus).
+std::variant<SaverOptions, int> TakeSaverCommandLine(const std::vector<std::string>& args,
+                                                     const char* windowVariable,
+                                                     const ColorNameLookup& lookUpColorName,
+                                                     std::ostream& out, std::ostream& err);
 
 // Fills settings as LoadSettings does, from the store with the command
 // line's settings over it.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -228,6 +229,30 @@ TEST(SaverOptions, HelpSaysWhatLinuxLacksAndHowItEnds) {
                              "-random-background", "-random-icon-background"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
+}
+
+TEST(SaverOptions, TheStartPrintsTheFaultOrTheHelpAndSaysHowToExit) {
+  std::ostringstream out, err;
+  const auto bad =
+      TakeSaverCommandLine({"--pace", "11", "--help"}, nullptr, FakeColorNames, out, err);
+  ASSERT_TRUE(std::holds_alternative<int>(bad));
+  EXPECT_EQ(std::get<int>(bad), 2);
+  EXPECT_EQ(err.str(), "pikrim: -pace \"11\": give a whole number from 1 to 10\n");
+  EXPECT_EQ(out.str(), "") << "a bad command line prints no help";
+
+  err.str("");
+  const auto help = TakeSaverCommandLine({"--help"}, nullptr, FakeColorNames, out, err);
+  ASSERT_TRUE(std::holds_alternative<int>(help));
+  EXPECT_EQ(std::get<int>(help), 0);
+  EXPECT_EQ(out.str(), SaverHelpText());
+  EXPECT_EQ(err.str(), "");
+
+  out.str("");
+  const auto run =
+      TakeSaverCommandLine({"--root", "--pace", "2"}, nullptr, FakeColorNames, out, err);
+  ASSERT_TRUE(std::holds_alternative<SaverOptions>(run));
+  EXPECT_EQ(std::get<SaverOptions>(run).window, SaverWindow::Root);
+  EXPECT_EQ(out.str() + err.str(), "");
 }
 
 void Store(SettingsStore& store, const std::string& key, const std::string& text) {

@@ -1,7 +1,9 @@
 // pikrim: the icon screen saver as an X11 program (an XScreenSaver hack).
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "apps/x11/startup_wiring.h"
@@ -26,17 +28,10 @@ int SaveSettings(const SaverOptions& options) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const ParsedSaverOptions parsed =
-      ParseSaverOptions(args, std::getenv("XSCREENSAVER_WINDOW"), X11ColorNameLookup());
-  if (!parsed.error.empty()) {
-    std::fprintf(stderr, "%s\n", parsed.error.c_str());
-    return BadCommandLineStatus;
-  }
-  const SaverOptions& options = parsed.options;
-  if (options.help) {
-    std::fputs(SaverHelpText().c_str(), stdout);
-    return 0;
-  }
+  const std::variant<SaverOptions, int> taken = TakeSaverCommandLine(
+      args, std::getenv("XSCREENSAVER_WINDOW"), X11ColorNameLookup(), std::cout, std::cerr);
+  if (const int* status = std::get_if<int>(&taken)) return *status;
+  const SaverOptions& options = std::get<SaverOptions>(taken);
   if (options.save) return SaveSettings(options);
 
   X11HostOptions hostOptions;

@@ -11,7 +11,8 @@
 // stored text "\\" stands for a backslash, "\n" and "\r" for line breaks.
 // Empty lines and lines beginning with '#' or ';' are comments; a line that
 // is none of these is skipped, and so is an entry before the first section.
-// When a key occurs twice, the later line counts.
+// When a key occurs twice, the later line counts. Names hold no '=', ']' or
+// line break and no blanks at their ends; the store's own names never do.
 #pragma once
 
 #include <cstdlib>

@@ -151,7 +151,11 @@ TEST_F(FileSettingsStoreTest, UnreadableOrStrangeFilesGiveAnEmptyStore) {
   fs::create_directories(path_);  // a folder where the file should be
   FileSettingsStore folder(path_);
   EXPECT_EQ(ReadKey(folder, "icon_Size"), "default");
+  folder.Write("Pikrim_Pw", "Setting", "icon_Size", " 40");
   EXPECT_NE(folder.Commit(), "") << "a folder in the file's place cannot be replaced";
+  for (const auto& entry : fs::directory_iterator(fs::path(path_).parent_path())) {
+    EXPECT_EQ(entry.path().filename(), "settings") << "the temporary file is removed";
+  }
   fs::remove(path_);
 
   ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
