@@ -20,8 +20,13 @@ add_executable(pikrim_tests ${PIKRIM_TEST_SOURCES})
 target_include_directories(pikrim_tests PRIVATE tests)
 target_link_libraries(pikrim_tests PRIVATE pikrim_fakes GTest::gtest GTest::gtest_main GTest::gmock)
 target_compile_definitions(pikrim_tests PRIVATE PIKRIM_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+# Under the sanitizers, what libraries keep until the process ends is not reported as leaked.
+if(PIKRIM_SANITIZE)
+  set(PIKRIM_TEST_PROPERTIES PROPERTIES ENVIRONMENT
+      "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_suppressions.txt")
+endif()
 # Parameterised cases are listed by the names their suites give them, not by a dump of their values.
-gtest_discover_tests(pikrim_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+gtest_discover_tests(pikrim_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${PIKRIM_TEST_PROPERTIES})
 
 add_subdirectory(src/apps/render)
 

@@ -34,6 +34,11 @@ pkg_check_modules(GDK_PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
 target_link_libraries(pikrim_x11 PRIVATE PkgConfig::GDK_PIXBUF)
 target_link_libraries(pikrim_x11_tests PRIVATE PkgConfig::GDK_PIXBUF)
 
+# Text: faces found through fontconfig, drawn by FreeType.
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+target_link_libraries(pikrim_x11 PRIVATE PkgConfig::FONTCONFIG PkgConfig::FREETYPE)
+
 # Installing: the program where XScreenSaver looks for hacks, its settings description where
 # xscreensaver-settings reads them, and its manual page.
 include(GNUInstallDirs)

@@ -40,6 +40,36 @@ std::size_t EntryToLoad(std::span<const std::uint8_t> file, const std::vector<in
   return best;
 }
 
+// A 32-bit bitmap whose alpha is zero everywhere was made before icons had
+// alpha: Windows draws it through its mask, so its alpha is made from the
+// mask (opaque where the mask bit is clear). Other images are left as they are.
+void TakeAlphaFromMaskWhereNone(std::span<std::uint8_t> bitmap) {
+  constexpr std::size_t kInfoBytes = 40;
+  if (bitmap.size() < kInfoBytes) return;
+  const std::uint32_t infoBytes = Long(bitmap, 0);
+  const auto width = static_cast<std::int32_t>(Long(bitmap, 4));
+  const auto doubledHeight = static_cast<std::int32_t>(Long(bitmap, 8));
+  if (infoBytes < kInfoBytes || Word(bitmap, 14) != 32 || Long(bitmap, 16) != 0 || width <= 0 ||
+      doubledHeight <= 0) {
+    return;
+  }
+  const std::uint64_t w = width, h = doubledHeight / 2;
+  const std::uint64_t maskStride = (w + 31) / 32 * 4;
+  if (infoBytes + w * h * 4 + maskStride * h > bitmap.size()) return;
+  std::uint8_t* colors = bitmap.data() + infoBytes;
+  const std::uint8_t* mask = colors + w * h * 4;
+  for (std::uint64_t i = 0; i < w * h; ++i) {
+    if (colors[i * 4 + 3] != 0) return;
+  }
+  // Colour rows and mask rows run bottom-up alike.
+  for (std::uint64_t y = 0; y < h; ++y) {
+    for (std::uint64_t x = 0; x < w; ++x) {
+      const bool clear = (mask[y * maskStride + x / 8] >> (7 - x % 8)) & 1;
+      colors[(y * w + x) * 4 + 3] = clear ? 0 : 255;
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<IconFileImage> IconFileImageFor(std::span<const std::uint8_t> file, int wanted) {
@@ -65,5 +95,6 @@ std::optional<IconFileImage> IconFileImageFor(std::span<const std::uint8_t> file
   const std::uint32_t at = kHeaderBytes + kEntryBytes;
   for (int b = 0; b < 4; ++b) out.bytes[kHeaderBytes + kOffsetAt + b] = (at >> (8 * b)) & 0xFF;
   out.bytes.insert(out.bytes.end(), image.begin(), image.end());
+  TakeAlphaFromMaskWhereNone(std::span(out.bytes).subspan(at));
   return out;
 }

@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/x11/blend.h"
 #include "platform/x11/gobject_ptr.h"
 
 namespace {
-
-// Source over destination with straight alpha, rounded: a = 255 gives the
-// source, a = 0 leaves the destination.
-std::uint32_t Blend(std::uint32_t source, std::uint32_t dest, std::uint32_t alpha) {
-  return (source * alpha + dest * (255 - alpha) + 127) / 255;
-}
 
 void Composite(const GdkPixbuf& image, Surface& target, int left, int top) {
   const int w = gdk_pixbuf_get_width(&image), h = gdk_pixbuf_get_height(&image);
@@ -25,12 +20,8 @@ void Composite(const GdkPixbuf& image, Surface& target, int left, int top) {
     const guint8* in = rows + static_cast<std::size_t>(y) * stride;
     Pixel* row = out + static_cast<std::size_t>(top + y) * target.Width() + left;
     for (int x = 0; x < w; ++x, in += channels) {
-      const std::uint32_t alpha = hasAlpha ? in[3] : 255;
-      const Pixel d = row[x];
-      const std::uint32_t r = Blend(in[0], (d >> 16) & 0xFF, alpha);
-      const std::uint32_t g = Blend(in[1], (d >> 8) & 0xFF, alpha);
-      const std::uint32_t b = Blend(in[2], d & 0xFF, alpha);
-      row[x] = (r << 16) | (g << 8) | b;
+      const Pixel source = (in[0] << 16) | (in[1] << 8) | in[2];
+      row[x] = BlendPixel(source, row[x], hasAlpha ? in[3] : 255);
     }
   }
 }

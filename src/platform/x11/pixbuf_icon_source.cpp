@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -16,49 +17,63 @@
 
 namespace {
 
-// Larger icon files are not read: no icon needs so much, and a stray huge
-// file must not fill the memory.
-constexpr std::streamsize kMaxIconFileBytes = 16 << 20;
+using Bytes = std::vector<std::uint8_t>;
+
+// Larger files are not read, nor larger raster images decoded: no icon needs
+// so much, and a stray huge file must not fill the memory.
+constexpr std::uintmax_t kMaxIconFileBytes = 16 << 20;
+constexpr int kMaxImageEdge = 4096;
 
 enum class ImageKind { None, IconFile, Raster, Scalable };
 
-// Up to `limit` bytes from the start of the file; none when it cannot be read
-// or is longer than the limit and `whole` is asked for.
-std::optional<std::vector<std::uint8_t>> ReadStart(const std::string& path, std::streamsize limit,
-                                                   bool whole) {
+// The first `count` bytes of the file, fewer when it is shorter; none when it
+// cannot be read.
+std::optional<Bytes> ReadStart(const std::string& path, std::size_t count) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(limit) + (whole ? 1 : 0));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  Bytes bytes(count);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
   if (in.bad()) return std::nullopt;
   bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (whole && bytes.size() > static_cast<std::size_t>(limit)) return std::nullopt;
+  return bytes;
+}
+
+// The whole file; none when it cannot be read or is larger than the limit.
+std::optional<Bytes> ReadWhole(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > kMaxIconFileBytes) return std::nullopt;
+  std::optional<Bytes> bytes = ReadStart(path, static_cast<std::size_t>(size));
+  if (bytes && bytes->size() != size) return std::nullopt;
   return bytes;
 }
 
 // An icon file is told by its header; the other kinds by gdk-pixbuf's loaders.
 ImageKind KindOf(const std::string& path) {
-  const auto start = ReadStart(
-      path, static_cast<std::streamsize>(IconDirectoryBytes(1, IconDirectoryKind::File)), false);
+  const auto start = ReadStart(path, IconDirectoryBytes(1, IconDirectoryKind::File));
   if (!start || start->empty()) return ImageKind::None;
   if (!IconImageEdges(*start, IconDirectoryKind::File).empty()) return ImageKind::IconFile;
-  GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), nullptr, nullptr);
+  int w = 0, h = 0;
+  GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), &w, &h);
   if (!format) return ImageKind::None;
   gchar* name = gdk_pixbuf_format_get_name(format);
   ImageKind kind = ImageKind::None;
-  if (std::strcmp(name, "png") == 0 || std::strcmp(name, "xpm") == 0) kind = ImageKind::Raster;
   if (std::strcmp(name, "svg") == 0) kind = ImageKind::Scalable;
+  const bool raster = std::strcmp(name, "png") == 0 || std::strcmp(name, "xpm") == 0;
+  if (raster && w <= kMaxImageEdge && h <= kMaxImageEdge) kind = ImageKind::Raster;
   g_free(name);
   return kind;
 }
 
+// Takes the result of a load: the image, if any, and the error, which is
+// dropped (a file that does not decode is simply not drawn).
 GObjectPtr<GdkPixbuf> Decoded(GdkPixbuf* image, GError* error) {
-  GErrorPtr dropped(error);  // a broken file is simply not drawn
+  const GErrorPtr dropped(error);
   return GObjectPtr<GdkPixbuf>(image);
 }
 
 // Decodes bytes held in memory with the loader of the named format.
-GObjectPtr<GdkPixbuf> DecodeBytes(const std::vector<std::uint8_t>& bytes, const char* format) {
+GObjectPtr<GdkPixbuf> DecodeBytes(const Bytes& bytes, const char* format) {
   GError* error = nullptr;
   const GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type(format, &error));
   if (!loader) return Decoded(nullptr, error);
@@ -73,7 +88,7 @@ GObjectPtr<GdkPixbuf> DecodeBytes(const std::vector<std::uint8_t>& bytes, const 
 }
 
 GObjectPtr<GdkPixbuf> LoadIconFileImage(const std::string& path, int wanted) {
-  const auto file = ReadStart(path, kMaxIconFileBytes, true);
+  const std::optional<Bytes> file = ReadWhole(path);
   if (!file) return nullptr;
   const std::optional<IconFileImage> image = IconFileImageFor(*file, wanted);
   if (!image) return nullptr;

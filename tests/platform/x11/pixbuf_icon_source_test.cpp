@@ -62,8 +62,9 @@ void Put(Bytes& bytes, std::uint32_t value, int count) {
 }
 
 // An icon image as an icon file holds it: a 32-bit bitmap of one colour
-// (bottom-up BGRA rows under a header of doubled height), then an empty mask.
-Bytes BitmapImage(int edge, std::uint32_t rgba) {
+// (bottom-up BGRA rows under a header of doubled height), then its mask: clear,
+// or with the left half of every row set (transparent where there is no alpha).
+Bytes BitmapImage(int edge, std::uint32_t rgba, bool leftHalfMasked = false) {
   Bytes bytes;
   for (std::uint32_t v : {40, edge, 2 * edge}) Put(bytes, v, 4);
   Put(bytes, 1, 2);
@@ -72,7 +73,16 @@ Bytes BitmapImage(int edge, std::uint32_t rgba) {
   const std::uint32_t bgra = ((rgba >> 8) & 0xFF) | (((rgba >> 16) & 0xFF) << 8) |
                              ((rgba >> 24) << 16) | ((rgba & 0xFF) << 24);
   for (int i = 0; i < edge * edge; ++i) Put(bytes, bgra, 4);
-  bytes.insert(bytes.end(), static_cast<std::size_t>((edge + 31) / 32 * 4 * edge), 0);
+  const int maskStride = (edge + 31) / 32 * 4;
+  for (int y = 0; y < edge; ++y) {
+    for (int byte = 0; byte < maskStride; ++byte) {
+      std::uint8_t bits = 0;
+      for (int x = byte * 8; x < byte * 8 + 8; ++x) {
+        if (leftHalfMasked && x < edge / 2) bits |= 0x80 >> (x % 8);
+      }
+      bytes.push_back(bits);
+    }
+  }
   return bytes;
 }
 
@@ -144,6 +154,7 @@ TEST_F(PixbufIconSourceTest, CountsOneIconInEachPngSvgXpmAndIconFileAndNoneInOth
       {Write("d.ico", IconFile({{16, BitmapImage(16, kRed)}})), 1},
       {Write("e.ico", IconFile({{0, png}})), 1},  // a compressed 256-pixel image
       {Write("png-named.ico", png), 1},
+      {Write("huge.png", Png(4097, 1, Plain(4097, 1, kRed))), 0},  // too large to be an icon
       {Write("f.bmp", Encoded(NewImage(2, 2, Plain(2, 2, kRed)), "bmp")), 0},
       {Write("g.txt", std::string("just words")), 0},
       {Write("garbage.svg", std::string("<svg not closed")), 0},
@@ -238,6 +249,20 @@ TEST_F(PixbufIconSourceTest, DrawsAnIconFileFromItsImageOfTheNearestSizeLargerPr
     EXPECT_EQ(PixelsOf(target), std::vector<Pixel>(c.edge * c.edge, c.color))
         << c.path << " " << c.edge;
   }
+}
+
+TEST_F(PixbufIconSourceTest, DrawsAnIconWithoutAlphaThroughItsMask) {
+  // Alpha 0 everywhere: the mask decides, as Windows draws such an icon.
+  const std::string noAlpha = Write("old.ico", IconFile({{4, BitmapImage(4, 0x00FF0000, true)}}));
+  // With alpha the mask is not consulted.
+  const std::string alpha = Write("new.ico", IconFile({{4, BitmapImage(4, 0x00FF00FF, true)}}));
+  Surface target;
+  Prepare(target, 4, 4);
+  ASSERT_TRUE(icons_.DrawIconFile(noAlpha, target));
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(target.At(x, 1), x < 2 ? kBack : 0x00FF00u) << x;
+  Prepare(target, 4, 4);
+  ASSERT_TRUE(icons_.DrawIconFile(alpha, target));
+  EXPECT_EQ(PixelsOf(target), std::vector<Pixel>(16, 0x00FF00));
 }
 
 TEST_F(PixbufIconSourceTest, DrawsNothingFromBrokenFilesAndSaysNothingAboutThem) {
