@@ -17,13 +17,14 @@ constexpr int kRightArrow = 39;
 }  // namespace
 
 DisplayForm::DisplayForm(Host& host, Random& random, Settings& settings, IconSource& icons,
-                         Mci& mci, ListOpener openList)
+                         Mci& mci, ListOpener openList, KeyEnding keys)
     : host_(host),
       random_(random),
       settings_(settings),
       icons_(icons),
       mci_(mci),
-      openList_(std::move(openList)) {}
+      openList_(std::move(openList)),
+      keys_(keys) {}
 
 DisplayForm::~DisplayForm() = default;
 
@@ -107,6 +108,10 @@ void DisplayForm::OnMouseMove(int x, int y) {
 }
 
 void DisplayForm::OnKeyDown(int virtualKey) {
+  if (keys_ == KeyEnding::AnyKey) {
+    host_.PumpEvents();
+    return EndDisplay();
+  }
   if (settings_.BGM != 1) return;
   if (virtualKey == kRightArrow) return cd_->StepTrack(+1);
   if (virtualKey == kLeftArrow) return cd_->StepTrack(-1);

@@ -16,12 +16,16 @@
 #include "platform/mci.h"
 #include "stage/display_context.h"
 
+// Which keys end the display: with CD music on, every key but the track
+// arrows; where the platform has no music, every key, the arrows too.
+enum class KeyEnding { WithMusic, AnyKey };
+
 class DisplayForm : public WindowEvents {
  public:
   using ListOpener = std::function<std::unique_ptr<IconListReader>()>;
 
   DisplayForm(Host& host, Random& random, Settings& settings, IconSource& icons, Mci& mci,
-              ListOpener openList);
+              ListOpener openList, KeyEnding keys = KeyEnding::WithMusic);
   ~DisplayForm() override;
 
   // Creates the window, runs the load and shows it; the feed starts 100 ms later.
@@ -68,6 +72,7 @@ class DisplayForm : public WindowEvents {
   IconSource& icons_;
   Mci& mci_;
   ListOpener openList_;
+  KeyEnding keys_;
   WatchedAreaEvents boxEvents_{*this};
   std::unique_ptr<Window> window_;
   std::vector<std::unique_ptr<WatchedAreaEvents>> coverEvents_;

@@ -52,6 +52,22 @@ TEST(DisplayEnding, KeysEndOnlyWithMusicOnAndNeverTheArrows) {
   }
 }
 
+TEST(DisplayEnding, WithoutMusicEveryKeyEndsTheArrowsToo) {
+  for (const int bgm : {0, 1}) {
+    for (const int key : {int{'A'}, 37, 39, 16}) {
+      DisplayFixture f;
+      f.settings.BGM = static_cast<std::int16_t>(bgm);
+      DisplayForm form(
+          f.host, f.random, f.settings, f.icons, f.cd, [&f] { return OpenIconList(f.files); },
+          KeyEnding::AnyKey);
+      form.Show();
+      f.host.StopTimers();
+      EXPECT_TRUE(EndsProgram([&] { form.OnKeyDown(key); })) << "BGM " << bgm << " key " << key;
+      EXPECT_EQ(f.host.FindWindow("ピクリム(Main)"), nullptr);
+    }
+  }
+}
+
 TEST(DisplayEnding, PointerHiddenInRunModeAndShownAgainAtClose) {
   DisplayFixture f(1024, 768, "-s");
   f.Load();

@@ -1,0 +1,80 @@
+#include "apps/x11/startup_wiring.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/display_form.h"
+#include "iconlist/icon_list_reader.h"
+#include "iconlist/scan_window.h"
+#include "iconlist/theme_icons.h"
+#include "platform/clock_random.h"
+#include "platform/dpi.h"
+#include "platform/x11/file_settings_store.h"
+#include "platform/x11/no_mci.h"
+#include "platform/x11/pixbuf_icon_source.h"
+#include "platform/x11/posix_files.h"
+#include "platform/x11/steady_clock.h"
+#include "platform/x11/xdg_places.h"
+#include "startup/load_settings.h"
+#include "startup/main.h"
+
+namespace {
+
+// The windows start-up opens on X11: the display and the scan window. The
+// settings are options and a file there, so neither the settings dialog nor
+// the Windows preview is ever asked for; they close at once.
+class X11StartupForms final : public StartupForms {
+ public:
+  X11StartupForms(IconSource& icons, std::vector<std::string> iconFolders)
+      : icons_(icons), iconFolders_(std::move(iconFolders)) {}
+
+  void ShowDisplay(Program& program) override {
+    display_ = std::make_unique<DisplayForm>(
+        program.host, program.random, program.settings, icons_, mci_,
+        [&files = program.files] { return OpenIconList(files); }, KeyEnding::AnyKey);
+    display_->Show();
+  }
+  // One file per icon and theme, of the size that shows best at the display's icon size.
+  void ShowScanModal(Program& program) override {
+    ThemeIconRule rule(program.files, iconFolders_,
+                       ScaledFrom96(program.settings.icon_Size, program.host.Dpi()));
+    ScanWindow scan(program.host, program.files, rule, program.ListReady);
+    scan.ShowModal();
+  }
+  void ShowSettingsModal(Program&) override {}
+  Window& CreatePreview(Program& program) override {
+    preview_ = program.host.CreateWindow({}, nullptr);
+    return *preview_;
+  }
+  void RunPreview(Program&) override { preview_->Close(); }
+
+ private:
+  IconSource& icons_;
+  std::vector<std::string> iconFolders_;
+  NoMci mci_;
+  std::unique_ptr<DisplayForm> display_;
+  std::unique_ptr<Window> preview_;
+};
+
+}  // namespace
+
+int RunPikrim(Host& host, const SaverOptions& options) {
+  FileSettingsStore file(SettingsFilePath());
+  OptionsOverStore store(file, options);
+  const XdgEnvironment places = ProcessXdgEnvironment();
+  const std::vector<std::string> iconFolders = IconFolders(places);
+  PosixFiles files(iconFolders, IconListFolderOf(places));
+  PixbufIconSource icons;
+  SteadyClock clock;
+  ClockRandom random(clock);
+  Program program{host, store, files, random};
+  X11StartupForms forms(icons, iconFolders);
+  if (options.scan) {
+    LoadSettings(store, program.settings);
+    forms.ShowScanModal(program);
+  }
+  Main(program, forms);
+  host.RunUntilNoWindows();
+  return 0;
+}

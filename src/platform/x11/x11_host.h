@@ -1,0 +1,23 @@
+// The host on an X server, for the X11 program's composition root. Nothing
+// of Xlib shows here.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/host.h"
+
+struct X11HostOptions {
+  // What the core reads as its command line ("/s": the full-screen display).
+  std::string commandLine = "/s";
+  // Draw into this window instead of windows of the program's own: its size
+  // is the screen, no input is watched, and the pointer is left alone.
+  std::optional<unsigned long> embedInto;
+  // Embed into the root window of the default screen.
+  bool embedIntoRoot = false;
+};
+
+// Connects to $DISPLAY; null with the reason in `error` when that fails, the
+// window to draw into is not there or the screen has no 24-bit true colour.
+std::unique_ptr<Host> OpenX11Host(const X11HostOptions& options, std::string& error);

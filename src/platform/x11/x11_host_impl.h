@@ -1,0 +1,92 @@
+// The X11 host itself: one connection, one thread. Timers and X events are
+// served by one pump that waits on the connection (and on the termination
+// signals' pipe) up to the next timer's deadline.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/x11/monitors.h"
+#include "platform/x11/steady_clock.h"
+#include "platform/x11/timer_table.h"
+#include "platform/x11/x11_host.h"
+#include "platform/x11/ximage_pixel_store.h"
+#include "platform/x11/xlib.h"
+
+class X11Window;
+
+class X11Host final : public Host {
+ public:
+  // Takes the connection; `format` is the 24-bit true-colour visual found on
+  // `screen`; `embed` the window to draw into, or 0.
+  X11Host(Display* display, int screen, const ImageFormat& format, XWindow embed,
+          std::string commandLine);
+  X11Host(const X11Host&) = delete;
+  X11Host& operator=(const X11Host&) = delete;
+  ~X11Host() override;
+
+  std::string CommandLine() const override { return commandLine_; }
+  int ScreenWidth() const override { return screen_.Width(); }
+  int ScreenHeight() const override { return screen_.Height(); }
+  std::vector<Rect> OtherMonitors() const override;
+  int Dpi() const override { return dpi_; }
+
+  std::unique_ptr<Window> CreateWindow(const WindowSpec& look, WindowEvents* events) override;
+  std::unique_ptr<Surface> CreateSurface(const std::string& name) override;
+  std::unique_ptr<Timer> CreateTimer(std::function<void()> onTick) override;
+
+  bool WindowWithCaptionExists(const std::string& caption) override;
+  std::optional<Rect> WindowRect(NativeHandle window) override;
+  // X has no caption animation.
+  void AnimateCaption(NativeHandle, Rect, Rect) override {}
+
+  void ShowCursor(bool show) override;
+  std::optional<Point> CursorPos() override;
+
+  void PumpEvents() override;
+  void Sleep(int ms) override;
+  void RunUntilNoWindows() override;
+  [[noreturn]] void EndProgram() override;
+
+  // Used by the windows and pictures.
+  Display* Connection() const { return display_; }
+  int Screen() const { return screenNumber_; }
+  const ImageFormat& Format() const { return format_; }
+  Colormap Colours() const { return colormap_; }
+  // The window drawn into instead of windows of the program's own; 0 for none.
+  XWindow EmbedTarget() const { return embed_; }
+  // Where the screen's (0, 0) lies in the root window: the primary monitor's corner.
+  Point ScreenOrigin() const { return {screen_.left, screen_.top}; }
+  bool CursorHidden() const { return cursorCount_ < 0; }
+  Cursor BlankCursor() const { return blankCursor_; }
+  void WindowOpened(X11Window* window) { windows_.push_back(window); }
+  void WindowGone(X11Window* window);
+  void ServeUntil(const std::function<bool()>& done);
+
+ private:
+  void Dispatch(XEvent& event);
+  void ScreenMayHaveChanged();
+  // Waits until an X event or a signal arrives, or until the deadline (none: for ever).
+  void WaitForEvents(std::optional<std::uint64_t> deadlineMicros);
+  void EndIfTerminated();
+
+  Display* display_;
+  int screenNumber_;
+  ImageFormat format_;
+  XWindow embed_;
+  std::string commandLine_;
+  Colormap colormap_ = 0;
+  Cursor blankCursor_ = 0;
+  int randrEventBase_ = -1;
+  MonitorLayout layout_;
+  Rect screen_;  // in root pixels: the primary monitor, or the window drawn into
+  int dpi_ = 96;
+  int signalPipe_ = -1;
+  SteadyClock clock_;
+  TimerTable timers_;
+  std::vector<X11Window*> windows_;  // open, in the order they opened
+  int cursorCount_ = 0;              // as Windows counts: 0 shown, -1 hidden
+};

@@ -1,0 +1,337 @@
+#include "startup/saver_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "common/number_text.h"
+#include "platform/numeric.h"
+#include "platform/store_names.h"
+#include "settings/settings_dialog_model.h"
+#include "startup/load_settings.h"
+
+namespace {
+
+enum class ValueKind { None, Number, Color, WindowId };
+
+enum class Action {
+  Root,
+  WindowId,
+  Scan,
+  Save,
+  Help,
+  Setting,  // a number or a colour for `key`
+  FlagOn,   // `key` becomes 1
+  FlagOff,  // `key` becomes 0
+};
+
+struct OptionSpec {
+  std::string_view name;  // without its dashes
+  Action action;
+  ValueKind value;
+  const char* key = nullptr;           // the setting's store key
+  const ScrollRange* range = nullptr;  // a number's range
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"root", Action::Root, ValueKind::None},
+    {"window-id", Action::WindowId, ValueKind::WindowId},
+    {"scan", Action::Scan, ValueKind::None},
+    {"save", Action::Save, ValueKind::None},
+    {"help", Action::Help, ValueKind::None},
+    {"icon-size", Action::Setting, ValueKind::Number, "icon_Size", &SizeRange},
+    {"spacing", Action::Setting, ValueKind::Number, "icon_kankaku", &KankakuRange},
+    {"pace", Action::Setting, ValueKind::Number, "icon_Fast", &FastRange},
+    {"pause", Action::Setting, ValueKind::Number, "Pc_Spec", &SpecRange},
+    {"background", Action::Setting, ValueKind::Color, "back_color"},
+    {"icon-background", Action::Setting, ValueKind::Color, "icon_color"},
+    {"random-background", Action::FlagOn, ValueKind::None, "color_rdm1"},
+    {"no-random-background", Action::FlagOff, ValueKind::None, "color_rdm1"},
+    {"random-icon-background", Action::FlagOn, ValueKind::None, "color_rdm2"},
+    {"no-random-icon-background", Action::FlagOff, ValueKind::None, "color_rdm2"},
+};
+
+const OptionSpec* FindOption(std::string_view name) {
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+// A whole number of 32 bits other than 0, decimal or with 0x before hex digits.
+std::optional<std::uint32_t> ReadWindowId(std::string_view text) {
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text.remove_prefix(2);
+    base = 16;
+  }
+  if (text.empty() || text[0] == '+' || text[0] == '-') return std::nullopt;
+  std::uint32_t id = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id, base);
+  if (error != std::errc() || end != text.data() + text.size() || id == 0) return std::nullopt;
+  return id;
+}
+
+std::optional<int> HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return std::nullopt;
+}
+
+// "#RRGGBB" as a 0x00BBGGRR colour.
+std::optional<ColorRef> ReadHexColor(std::string_view text) {
+  if (text.size() != 7 || text[0] != '#') return std::nullopt;
+  ColorRef color = 0;
+  for (int channel = 0; channel < 3; ++channel) {
+    const std::optional<int> high = HexDigit(text[1 + 2 * channel]);
+    const std::optional<int> low = HexDigit(text[2 + 2 * channel]);
+    if (!high || !low) return std::nullopt;
+    color |= static_cast<ColorRef>(*high * 16 + *low) << (8 * channel);
+  }
+  return color;
+}
+
+class Parser {
+ public:
+  Parser(const std::vector<std::string>& args, const ColorNameLookup& lookUpColorName)
+      : args_(args), lookUpColorName_(lookUpColorName) {}
+
+  ParsedSaverOptions Run(const char* windowVariable) {
+    while (next_ < args_.size() && result_.error.empty()) ReadOption(args_[next_++]);
+    if (result_.error.empty()) ChooseWindow(windowVariable);
+    return std::move(result_);
+  }
+
+ private:
+  // The option's name without one or two leading dashes; empty for an
+  // argument that is not an option.
+  static std::string_view OptionName(std::string_view arg) {
+    if (arg.size() < 2 || arg[0] != '-') return {};
+    arg.remove_prefix(arg[1] == '-' ? 2 : 1);
+    return arg;
+  }
+
+  // One option with its value, which follows '=' or is the next argument.
+  void ReadOption(const std::string& arg) {
+    const std::string_view name = OptionName(arg);
+    const std::size_t equals = name.find('=');
+    const OptionSpec* spec = FindOption(name.substr(0, equals));
+    if (!spec) return Fail("unknown option \"" + arg + "\" (pikrim --help lists the options)");
+    const std::string dashed = Dashed(*spec);
+    if (spec->value == ValueKind::None) {
+      if (equals != std::string_view::npos) return Fail(dashed + " takes no value");
+      return Apply(*spec, "");
+    }
+    if (equals != std::string_view::npos) return Apply(*spec, std::string(name.substr(equals + 1)));
+    if (next_ == args_.size()) return Fail(dashed + " needs a value");
+    Apply(*spec, args_[next_++]);
+  }
+
+  void Apply(const OptionSpec& spec, const std::string& value) {
+    SaverOptions& o = result_.options;
+    switch (spec.action) {
+      case Action::Root:
+        root_ = true;
+        return;
+      case Action::WindowId:
+        windowOption_ = ReadWindowId(value);
+        if (!windowOption_) Fail(BadValue(spec, value) + ": give a window id, decimal or 0x hex");
+        return;
+      case Action::Scan:
+        o.scan = true;
+        return;
+      case Action::Save:
+        o.save = true;
+        return;
+      case Action::Help:
+        o.help = true;
+        return;
+      case Action::FlagOn:
+        SetText(spec.key, NumberToText(1));
+        return;
+      case Action::FlagOff:
+        SetText(spec.key, NumberToText(0));
+        return;
+      case Action::Setting:
+        if (spec.value == ValueKind::Number) {
+          ApplyNumber(spec, value);
+        } else {
+          ApplyColor(spec, value);
+        }
+        return;
+    }
+  }
+
+  // A whole number in the range of the setting's control in the settings dialog.
+  void ApplyNumber(const OptionSpec& spec, const std::string& value) {
+    const std::optional<double> number = ReadStoredNumber(value);
+    if (!number || *number != std::floor(*number) || *number < spec.range->min ||
+        *number > spec.range->max) {
+      Fail(BadValue(spec, value) + ": give a whole number from " + std::to_string(spec.range->min) +
+           " to " + std::to_string(spec.range->max));
+      return;
+    }
+    SetText(spec.key, NumberToText(*number));
+  }
+
+  void ApplyColor(const OptionSpec& spec, const std::string& value) {
+    if (const std::optional<ColorRef> hex = ReadHexColor(value)) {
+      SetText(spec.key, NumberToText(*hex));
+      return;
+    }
+    if (value.empty() || value[0] == '#' || !lookUpColorName_) {
+      Fail(BadValue(spec, value) + ": give #RRGGBB" +
+           (lookUpColorName_ ? " or an X11 colour name" : ""));
+      return;
+    }
+    const ColorNameResult found = lookUpColorName_(value);
+    switch (found.status) {
+      case ColorNameStatus::Found:
+        SetText(spec.key, NumberToText(found.color));
+        return;
+      case ColorNameStatus::Unknown:
+        Fail(BadValue(spec, value) + ": unknown colour name; give #RRGGBB or an X11 colour name");
+        return;
+      case ColorNameStatus::NoDatabase:
+        Fail(BadValue(spec, value) + ": colour names need an X display; give #RRGGBB");
+        return;
+    }
+  }
+
+  // -window-id first, then XSCREENSAVER_WINDOW (when not empty), then -root.
+  void ChooseWindow(const char* windowVariable) {
+    SaverOptions& o = result_.options;
+    std::optional<std::uint32_t> windowOption = windowOption_;
+    if (!windowOption && windowVariable && windowVariable[0] != '\0') {
+      windowOption = ReadWindowId(windowVariable);
+      if (!windowOption) {
+        Fail("XSCREENSAVER_WINDOW=\"" + std::string(windowVariable) +
+             "\": give a window id, decimal or 0x hex");
+        return;
+      }
+    }
+    if (windowOption) {
+      o.window = SaverWindow::Given;
+      o.windowId = *windowOption;
+    } else if (root_) {
+      o.window = SaverWindow::Root;
+    }
+  }
+
+  void SetText(const char* key, std::string text) {
+    for (auto& [existing, stored] : result_.options.settingTexts) {
+      if (existing == key) {
+        stored = std::move(text);
+        return;
+      }
+    }
+    result_.options.settingTexts.emplace_back(key, std::move(text));
+  }
+
+  // The option as given, for messages: -name "value".
+  static std::string BadValue(const OptionSpec& spec, const std::string& value) {
+    std::string text = Dashed(spec);
+    text.append(" \"").append(value).append("\"");
+    return text;
+  }
+
+  static std::string Dashed(const OptionSpec& spec) {
+    std::string text = "-";
+    text.append(spec.name);
+    return text;
+  }
+
+  void Fail(const std::string& message) {
+    if (result_.error.empty()) result_.error = "pikrim: " + message;
+  }
+
+  const std::vector<std::string>& args_;
+  const ColorNameLookup& lookUpColorName_;
+  std::size_t next_ = 0;
+  bool root_ = false;
+  std::optional<std::uint32_t> windowOption_;  // the last -window-id
+  ParsedSaverOptions result_;
+};
+
+}  // namespace
+
+ParsedSaverOptions ParseSaverOptions(const std::vector<std::string>& args,
+                                     const char* windowVariable,
+                                     const ColorNameLookup& lookUpColorName) {
+  return Parser(args, lookUpColorName).Run(windowVariable);
+}
+
+std::string SaverHelpText() {
+  return R"(Usage: pikrim [OPTION]...
+Pikrim, a screen saver: the icons of your desktop fly into a grid, then away.
+
+Where it draws (without these: full screen on the primary monitor):
+  -root                     XScreenSaver's window, or the root window
+  -window-id ID             the window ID, decimal or 0x hex; XSCREENSAVER_WINDOW
+                            in the environment means the same
+
+Settings, each for this run only (unless -save); stored values when not given:
+  -icon-size N              edge of an icon in pixels, 24 to 48 (32)
+  -spacing N                margin on each side of an icon in pixels, 0 to 5 (3)
+  -pace N                   animation pace, 1 fast to 10 slow (4)
+  -pause N                  pause after every frame in milliseconds, 0 to 100 (40)
+  -background COLOUR        screen background, #RRGGBB or an X11 colour name (black)
+  -icon-background COLOUR   background of the square behind each icon (black)
+  -random-background        a random screen background at every start;
+                            -no-random-background: the fixed one (the default)
+  -random-icon-background   a random icon background at every start;
+                            -no-random-icon-background: the fixed one (the default)
+
+  -scan                     search the icon folders again before the display
+  -save                     store the settings given for later runs, then end
+  --help                    show this text, then end
+
+Every option may also be written with two dashes (--root), and a value after
+'=' (--pace=2). Settings are stored in $XDG_CONFIG_HOME/pikrim/settings
+(~/.config/pikrim/settings).
+
+Started alone, any key (the arrows too), a mouse button or moving the mouse
+ends the display; in XScreenSaver's window, XScreenSaver ends it. Music from
+an audio CD is Windows-only: on Linux Pikrim plays none.
+)";
+}
+
+std::string OptionsOverStore::Read(const std::string& app, const std::string& section,
+                                   const std::string& key, const std::string& defaultText) {
+  if (SameStoreName(app, SettingsAppName) && SameStoreName(section, SettingsSectionName)) {
+    for (const auto& [optionKey, text] : options_.settingTexts) {
+      if (SameStoreName(optionKey, key)) return text;
+    }
+  }
+  return store_.Read(app, section, key, defaultText);
+}
+
+std::variant<SaverOptions, int> TakeSaverCommandLine(const std::vector<std::string>& args,
+                                                     const char* windowVariable,
+                                                     const ColorNameLookup& lookUpColorName,
+                                                     std::ostream& out, std::ostream& err) {
+  ParsedSaverOptions parsed = ParseSaverOptions(args, windowVariable, lookUpColorName);
+  if (!parsed.error.empty()) {
+    err << parsed.error << '\n';
+    return BadCommandLineStatus;
+  }
+  if (parsed.options.help) {
+    out << SaverHelpText();
+    return 0;
+  }
+  return std::move(parsed.options);
+}
+
+void LoadSettingsWithOptions(SettingsStore& store, const SaverOptions& options,
+                             Settings& settings) {
+  OptionsOverStore overlaid(store, options);
+  LoadSettings(overlaid, settings);
+}
+
+void SaveOptionSettings(const SaverOptions& options, SettingsStore& store) {
+  for (const auto& [key, text] : options.settingTexts) {
+    store.Write(SettingsAppName, SettingsSectionName, key, text);
+  }
+}

@@ -1,0 +1,89 @@
+// The command line of the Linux program, pikrim, as XScreenSaver and its
+// users give it: where to draw, a new scan, saving, and one option per
+// setting, each overriding the stored value for the run.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "common/settings.h"
+#include "platform/color_names.h"
+#include "platform/settings_store.h"
+#include "platform/surface.h"
+
+// Where the display draws.
+enum class SaverWindow {
+  Own,    // full screen on the primary monitor, ended by input
+  Root,   // the screen's root window (-root), ended by a signal
+  Given,  // the window windowId (-window-id, XSCREENSAVER_WINDOW), ended by a signal
+};
+
+struct SaverOptions {
+  SaverWindow window = SaverWindow::Own;
+  std::uint32_t windowId = 0;  // for SaverWindow::Given
+  bool scan = false;           // -scan: search the icon folders again
+  bool save = false;           // -save: store the given settings, then end
+  bool help = false;           // --help: print SaverHelpText, then end
+  // Each setting the command line gives, as its store key and the text the
+  // settings dialog would store for it, in the order first given; a setting
+  // given again takes the later value.
+  std::vector<std::pair<std::string, std::string>> settingTexts;
+};
+
+// The exit status of a bad command line.
+inline constexpr int BadCommandLineStatus = 2;
+
+struct ParsedSaverOptions {
+  SaverOptions options;
+  std::string error;  // one line naming the fault; empty for a good command line
+};
+
+// Reads the arguments after the program's name. Every option is taken with
+// one or two dashes, and a value either as the next argument or after '='.
+// windowVariable is XSCREENSAVER_WINDOW's value (nullptr when unset), which
+// means the same as -window-id; an explicit -window-id wins over it, and
+// either over -root. Colours are #RRGGBB or a name lookUpColorName knows.
+ParsedSaverOptions ParseSaverOptions(const std::vector<std::string>& args,
+                                     const char* windowVariable,
+                                     const ColorNameLookup& lookUpColorName);
+
+// The text of --help.
+std::string SaverHelpText();
+
+// The store as LoadSettings sees it with the command line's settings over it;
+// writes go to the store.
+class OptionsOverStore final : public SettingsStore {
+ public:
+  OptionsOverStore(SettingsStore& store, const SaverOptions& options)
+      : store_(store), options_(options) {}
+  std::string Read(const std::string& app, const std::string& section, const std::string& key,
+                   const std::string& defaultText) override;
+  void Write(const std::string& app, const std::string& section, const std::string& key,
+             const std::string& text) override {
+    store_.Write(app, section, key, text);
+  }
+
+ private:
+  SettingsStore& store_;
+  const SaverOptions& options_;
+};
+
+// The command line as the program's start takes it: the options to run with;
+// or, once the help is printed to out or the fault as one line to err, the
+// status to exit with (0, or BadCommandLineStatus).
+std::variant<SaverOptions, int> TakeSaverCommandLine(const std::vector<std::string>& args,
+                                                     const char* windowVariable,
+                                                     const ColorNameLookup& lookUpColorName,
+                                                     std::ostream& out, std::ostream& err);
+
+// Fills settings as LoadSettings does, from the store with the command
+// line's settings over it.
+void LoadSettingsWithOptions(SettingsStore& store, const SaverOptions& options, Settings& settings);
+
+// Writes the command line's settings into the store (-save); keys it does
+// not give keep their stored texts.
+void SaveOptionSettings(const SaverOptions& options, SettingsStore& store);

@@ -1,0 +1,87 @@
+# Helpers of the cases that drive the Linux program, pikrim, in a private Xvfb, on top of lib.sh.
+# Its settings, icon folders and icon list live in a temporary home of the case's own.
+
+PIKRIM_NATIVE_BUILD=${PIKRIM_NATIVE_BUILD:-$(pikrim_build_dir native)}
+x11_pid=
+x11_home=
+
+x11_cleanup() {
+  if [[ -n $x11_pid ]]; then
+    pikrim_end_process "$x11_pid"
+  fi
+  if [[ -n $x11_home ]]; then
+    rm -rf "$x11_home"
+  fi
+  e2e_cleanup
+}
+trap x11_cleanup EXIT
+
+# x11_start_xvfb: the built pikrim, a private Xvfb as DISPLAY and an empty home whose XDG places
+# hold no icon folder yet. The system's data folder is left out but for its MIME database, which
+# gdk-pixbuf needs to tell the kinds of image files apart.
+x11_start_xvfb() {
+  [[ -x $PIKRIM_NATIVE_BUILD/pikrim ]] || e2e_fail "pikrim is not built ($PIKRIM_NATIVE_BUILD/pikrim)"
+  pikrim_xvfb_start "$E2E_OUT" || e2e_fail "Xvfb did not start"
+  x11_home=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-x11.XXXXXX")
+  export HOME=$x11_home XDG_CONFIG_HOME=$x11_home/config XDG_CACHE_HOME=$x11_home/cache
+  export XDG_DATA_HOME=$x11_home/data XDG_DATA_DIRS=$x11_home/system
+  mkdir -p "$XDG_DATA_DIRS"
+  ln -s /usr/share/mime "$XDG_DATA_DIRS/mime"
+  unset XSCREENSAVER_WINDOW
+}
+
+# x11_icons COLOUR...: one 32 x 32 PNG of each colour (ImageMagick's names) in the home's hicolor theme.
+x11_icons() {
+  local folder=$XDG_DATA_HOME/icons/hicolor/32x32/apps colour
+  mkdir -p "$folder"
+  for colour in "$@"; do
+    convert -size 32x32 "xc:$colour" "$folder/$colour.png" || e2e_fail "could not make the icon $colour"
+  done
+}
+
+# x11_start ARG...: starts pikrim with the arguments in the background; its id in x11_pid.
+x11_start() {
+  "$PIKRIM_NATIVE_BUILD/pikrim" "$@" >>"$E2E_OUT/pikrim.log" 2>&1 </dev/null &
+  x11_pid=$!
+}
+
+x11_running() {
+  pikrim_alive "$x11_pid"
+}
+
+# x11_wait_exit SECONDS: waits for pikrim to end and sets x11_status to its exit status; fails
+# after SECONDS.
+x11_status=
+x11_wait_exit() {
+  pikrim_wait_until "$1" pikrim_not_alive "$x11_pid" || return 1
+  x11_status=0
+  wait "$x11_pid" || x11_status=$?
+  x11_pid=
+}
+
+# x11_wait_screen SECONDS TEST ARG...: takes screenshots until `TEST FILE ARG...` holds for one;
+# prints that screenshot's path, fails after SECONDS.
+x11_wait_screen() {
+  local seconds=$1 shot
+  shift
+  local test=$1
+  shift
+  local deadline=$(($(pikrim_now_ms) + seconds * 1000)) n=0
+  while (($(pikrim_now_ms) < deadline)); do
+    n=$((n + 1))
+    shot=$(e2e_screenshot "wait-$n")
+    if "$test" "$shot" "$@"; then
+      echo "$shot"
+      return 0
+    fi
+    sleep 0.5
+  done
+  return 1
+}
+
+# x11_pixel_is FILE X Y RRGGBB
+x11_pixel_is() {
+  local got
+  got=$(e2e_pixel "$1" "$2" "$3")
+  [[ ${got,,} == "$4" ]]
+}
