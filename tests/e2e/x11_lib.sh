@@ -50,10 +50,14 @@ x11_running() {
 }
 
 # x11_wait_exit SECONDS: waits for pikrim to end and sets x11_status to its exit status; fails
-# after SECONDS.
+# after SECONDS. It looks every 10 ms, so a time measured around it is the program's own.
 x11_status=
 x11_wait_exit() {
-  pikrim_wait_until "$1" pikrim_not_alive "$x11_pid" || return 1
+  local deadline=$(($(pikrim_now_ms) + $1 * 1000))
+  while pikrim_alive "$x11_pid"; do
+    (($(pikrim_now_ms) < deadline)) || return 1
+    sleep 0.01
+  done
   x11_status=0
   wait "$x11_pid" || x11_status=$?
   x11_pid=
