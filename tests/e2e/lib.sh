@@ -84,6 +84,21 @@ e2e_start_wine() {
   fi
 }
 
+# e2e_run_check EXE SECONDS TAG: runs the check program EXE of the win32 build from C:\Pikrim\ of
+# the case's prefix (started by e2e_start_wine) for at most SECONDS, its output in
+# $E2E_OUT/EXE.log. Fails the case unless it exits with 0; leaves the program's last line
+# "TAG: ...", its totals, in e2e_check_summary.
+e2e_run_check() {
+  local exe=$1 seconds=$2 tag=$3 code=0
+  [[ -f $PIKRIM_WIN32_BUILD/$exe ]] || e2e_fail "$exe is not built ($PIKRIM_WIN32_BUILD/$exe)"
+  pikrim_prefix_install "$e2e_prefix" "$PIKRIM_WIN32_BUILD/$exe"
+  (cd "$e2e_prefix/drive_c/Pikrim" && timeout "$seconds" wine "C:\\Pikrim\\$exe") \
+    >"$E2E_OUT/$exe.log" 2>&1 </dev/null || code=$?
+  e2e_check_summary=$(grep -a "^$tag:" "$E2E_OUT/$exe.log" | tail -n 1 | tr -d '\r' || true)
+  ((code == 0)) ||
+    e2e_fail "$exe: exit code $code: ${e2e_check_summary:-no summary} (see $E2E_OUT/$exe.log)"
+}
+
 # e2e_map_drive LETTER: DIR [TYPE]: maps a drive to a folder; TYPE is Wine's drive type
 # (hd, network, cdrom, floppy), fixed disk when left out.
 e2e_map_drive() {
