@@ -12,6 +12,7 @@ add_library(pikrim_fuzz_core STATIC
   src/iconlist/icon_list_reader.cpp
   src/iconlist/list_record.cpp
   src/platform/numeric.cpp
+  src/platform/path_form.cpp
   src/platform/fakes/memory_files.cpp
   src/platform/fakes/memory_settings_store.cpp
   src/platform/utf8_chars.cpp
