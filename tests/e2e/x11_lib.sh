@@ -142,18 +142,41 @@ x11_user_file() {
 # x11_as_user COMMAND...: runs the command as the user, in a clean environment of its home and
 # the display. setpriv starts the command itself, so a background one's id is the command's.
 x11_as_user() {
-  setpriv --reuid="$x11_user" --regid="$x11_user" --init-groups -- \
-    env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$x11_user_home" USER="$x11_user" \
-    LOGNAME="$x11_user" DISPLAY="$DISPLAY" LANG=C.UTF-8 "$@"
+  x11_user_prefix_set
+  "${x11_user_prefix[@]}" "$@"
 }
 
-# x11_start_user_program LOG COMMAND...: starts the command as the user in the background, its
-# output in $E2E_OUT/LOG; the id is kept for the clean-up and left in x11_user_pid.
+# The words that start a command as the user.
+x11_user_prefix=()
+x11_user_prefix_set() {
+  x11_user_prefix=(setpriv --reuid="$x11_user" --regid="$x11_user" --init-groups --
+    env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$x11_user_home" USER="$x11_user"
+    LOGNAME="$x11_user" DISPLAY="$DISPLAY" LANG=C.UTF-8)
+}
+
+# x11_as_user_with_config COMMAND...: x11_as_user in a mount namespace of its own where the
+# folder of settings descriptions, which xscreensaver-settings reads from that one place only,
+# shows the system's files and the installed pikrim.xml; the system's folder is not written.
+# Each step execs the next, so a background one's id is still the command's.
+x11_as_user_with_config() {
+  local config=$x11_prefix/config
+  mkdir -p "$config"
+  ln -sf /usr/share/xscreensaver/config/* "$config/"
+  cp "$x11_prefix/share/xscreensaver/config/pikrim.xml" "$config/"
+  x11_user_prefix_set
+  unshare --mount --propagation private -- sh -c \
+    'mount --bind "$0" /usr/share/xscreensaver/config && exec "$@"' "$config" \
+    "${x11_user_prefix[@]}" "$@"
+}
+
+# x11_start_user_program LOG RUNNER COMMAND...: starts the command through RUNNER (x11_as_user
+# or x11_as_user_with_config) in the background, its output in $E2E_OUT/LOG; the id is kept for
+# the clean-up and left in x11_user_pid.
 x11_user_pid=
 x11_start_user_program() {
   local log=$E2E_OUT/$1
   shift
-  x11_as_user "$@" >>"$log" 2>&1 </dev/null &
+  "$@" >>"$log" 2>&1 </dev/null &
   x11_user_pid=$!
   x11_user_pids+=("$x11_user_pid")
 }

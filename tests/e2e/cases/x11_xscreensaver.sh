@@ -40,7 +40,7 @@ mode:		one
 selected:	0
 programs:	"Pikrim" $(x11_installed_pikrim) --root --pause 0 --pace 1 \n
 EOF_SETTINGS
-x11_start_user_program xscreensaver.log xscreensaver --no-splash --verbose
+x11_start_user_program xscreensaver.log x11_as_user xscreensaver --no-splash --verbose
 daemon=$x11_user_pid
 pikrim_wait_until 10 x11_as_user xscreensaver-command -version >/dev/null 2>&1 ||
   e2e_fail "the daemon did not answer within 10 s (see $E2E_OUT/xscreensaver.log)"
