@@ -139,6 +139,23 @@ x11_user_file() {
   chown "$x11_user:" "$x11_user_home/$1"
 }
 
+# x11_xscreensaver_names_pikrim [ARG...]: the user's ~/.xscreensaver runs the installed pikrim
+# --root with the arguments, alone (mode one), never on its own (an hour to blank) and unlocked.
+x11_xscreensaver_names_pikrim() {
+  x11_user_file .xscreensaver <<EOF
+timeout:	1:00:00
+cycle:		0
+lock:		False
+fade:		False
+unfade:		False
+splash:		False
+dpmsEnabled:	False
+mode:		one
+selected:	0
+programs:	"Pikrim" $(x11_installed_pikrim) --root $* \n
+EOF
+}
+
 # x11_as_user COMMAND...: runs the command as the user, in a clean environment of its home and
 # the display. setpriv starts the command itself, so a background one's id is the command's.
 x11_as_user() {
@@ -179,6 +196,16 @@ x11_start_user_program() {
   "$@" >>"$log" 2>&1 </dev/null &
   x11_user_pid=$!
   x11_user_pids+=("$x11_user_pid")
+}
+
+# x11_start_xscreensaver: starts XScreenSaver's daemon as the user, its id in x11_daemon_pid, and
+# waits until it answers xscreensaver-command.
+x11_daemon_pid=
+x11_start_xscreensaver() {
+  x11_start_user_program xscreensaver.log x11_as_user xscreensaver --no-splash --verbose
+  x11_daemon_pid=$x11_user_pid
+  pikrim_wait_until 10 x11_as_user xscreensaver-command -version >/dev/null 2>&1 ||
+    e2e_fail "the daemon did not answer within 10 s (see $E2E_OUT/xscreensaver.log)"
 }
 
 # x11_user_pikrims: the ids of the running processes of the installed pikrim (another run's

@@ -28,22 +28,8 @@ no_pikrim_running() {
 }
 
 x11_start_as_user
-x11_user_file .xscreensaver <<EOF_SETTINGS
-timeout:	1:00:00
-cycle:		0
-lock:		False
-fade:		False
-unfade:		False
-splash:		False
-dpmsEnabled:	False
-mode:		one
-selected:	0
-programs:	"Pikrim" $(x11_installed_pikrim) --root --pause 0 --pace 1 \n
-EOF_SETTINGS
-x11_start_user_program xscreensaver.log x11_as_user xscreensaver --no-splash --verbose
-daemon=$x11_user_pid
-pikrim_wait_until 10 x11_as_user xscreensaver-command -version >/dev/null 2>&1 ||
-  e2e_fail "the daemon did not answer within 10 s (see $E2E_OUT/xscreensaver.log)"
+x11_xscreensaver_names_pikrim --pause 0 --pace 1
+x11_start_xscreensaver
 
 started=$(pikrim_now_ms)
 x11_as_user xscreensaver-command -activate >>"$E2E_OUT/command.log" 2>&1 || e2e_fail "-activate failed"
@@ -60,6 +46,6 @@ deactivated=$(pikrim_now_ms)
 pikrim_wait_until 1 no_pikrim_running ||
   e2e_fail "pikrim still running 1 s after -deactivate: $(x11_user_pikrims)"
 gone=$(($(pikrim_now_ms) - deactivated))
-pikrim_alive "$daemon" || e2e_fail "the daemon ended"
+pikrim_alive "$x11_daemon_pid" || e2e_fail "the daemon ended"
 e2e_pass "a grid of the themes' icons (a list of $records) ${filled} ms after -activate;" \
   "no pikrim ${gone} ms after -deactivate"
