@@ -89,3 +89,133 @@ x11_pixel_is() {
   got=$(e2e_pixel "$1" "$2" "$3")
   [[ ${got,,} == "$4" ]]
 }
+
+# --- XScreenSaver -----------------------------------------------------------------------------
+# Its daemon and settings program refuse to run as root, so they run as an ordinary user the case
+# makes, with a temporary home of that user's own and the system's XDG places (Debian's icon
+# themes), and with pikrim installed by `cmake --install` into a prefix the user can read.
+
+x11_user=pikrim-e2e
+x11_user_home=
+x11_prefix=
+x11_user_pids=()
+
+x11_user_cleanup() {
+  local pid
+  for pid in "${x11_user_pids[@]}"; do
+    pikrim_end_process "$pid"
+  done
+  for pid in $(x11_user_pikrims); do
+    pikrim_end_process "$pid"
+  done
+  rm -rf "$x11_user_home" "$x11_prefix"
+  x11_cleanup
+}
+
+# x11_start_as_user: a private Xvfb as DISPLAY (a local client of any user may use it), the user
+# (made when missing), its home and the installed pikrim in x11_prefix. Skips unless root.
+x11_start_as_user() {
+  ((EUID == 0)) || e2e_skip "making the user $x11_user needs root"
+  [[ -x $PIKRIM_NATIVE_BUILD/pikrim ]] || e2e_fail "pikrim is not built ($PIKRIM_NATIVE_BUILD/pikrim)"
+  command -v xscreensaver >/dev/null || e2e_fail "xscreensaver is not installed (scripts/setup.sh)"
+  trap x11_user_cleanup EXIT
+  id -u "$x11_user" >/dev/null 2>&1 || useradd -m "$x11_user" || e2e_fail "could not make the user $x11_user"
+  pikrim_xvfb_start "$E2E_OUT" || e2e_fail "Xvfb did not start"
+  x11_user_home=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-x11-user.XXXXXX")
+  x11_prefix=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-x11-prefix.XXXXXX")
+  chown "$x11_user:" "$x11_user_home"
+  chmod 755 "$x11_prefix"
+  cmake --install "$PIKRIM_NATIVE_BUILD" --prefix "$x11_prefix" >"$E2E_OUT/install.log" 2>&1 ||
+    e2e_fail "cmake --install failed (see $E2E_OUT/install.log)"
+}
+
+x11_installed_pikrim() {
+  echo "$x11_prefix/libexec/xscreensaver/pikrim"
+}
+
+# x11_user_file NAME: writes standard input to NAME in the user's home, owned by the user.
+x11_user_file() {
+  cat >"$x11_user_home/$1"
+  chown "$x11_user:" "$x11_user_home/$1"
+}
+
+# x11_xscreensaver_names_pikrim [ARG...]: the user's ~/.xscreensaver runs the installed pikrim
+# --root with the arguments, alone (mode one), never on its own (an hour to blank) and unlocked.
+x11_xscreensaver_names_pikrim() {
+  x11_user_file .xscreensaver <<EOF
+timeout:	1:00:00
+cycle:		0
+lock:		False
+fade:		False
+unfade:		False
+splash:		False
+dpmsEnabled:	False
+mode:		one
+selected:	0
+programs:	"Pikrim" $(x11_installed_pikrim) --root $* \n
+EOF
+}
+
+# x11_as_user COMMAND...: runs the command as the user, in a clean environment of its home and
+# the display. setpriv starts the command itself, so a background one's id is the command's.
+x11_as_user() {
+  x11_user_prefix_set
+  "${x11_user_prefix[@]}" "$@"
+}
+
+# The words that start a command as the user.
+x11_user_prefix=()
+x11_user_prefix_set() {
+  x11_user_prefix=(setpriv --reuid="$x11_user" --regid="$x11_user" --init-groups --
+    env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$x11_user_home" USER="$x11_user"
+    LOGNAME="$x11_user" DISPLAY="$DISPLAY" LANG=C.UTF-8)
+}
+
+# x11_as_user_with_config COMMAND...: x11_as_user in a mount namespace of its own where the
+# folder of settings descriptions, which xscreensaver-settings reads from that one place only,
+# shows the system's files and the installed pikrim.xml; the system's folder is not written.
+# Each step execs the next, so a background one's id is still the command's.
+x11_as_user_with_config() {
+  local config=$x11_prefix/config
+  mkdir -p "$config"
+  ln -sf /usr/share/xscreensaver/config/* "$config/"
+  cp "$x11_prefix/share/xscreensaver/config/pikrim.xml" "$config/"
+  x11_user_prefix_set
+  unshare --mount --propagation private -- sh -c \
+    'mount --bind "$0" /usr/share/xscreensaver/config && exec "$@"' "$config" \
+    "${x11_user_prefix[@]}" "$@"
+}
+
+# x11_start_user_program LOG RUNNER COMMAND...: starts the command through RUNNER (x11_as_user
+# or x11_as_user_with_config) in the background, its output in $E2E_OUT/LOG; the id is kept for
+# the clean-up and left in x11_user_pid.
+x11_user_pid=
+x11_start_user_program() {
+  local log=$E2E_OUT/$1
+  shift
+  "$@" >>"$log" 2>&1 </dev/null &
+  x11_user_pid=$!
+  x11_user_pids+=("$x11_user_pid")
+}
+
+# x11_start_xscreensaver: starts XScreenSaver's daemon as the user, its id in x11_daemon_pid, and
+# waits until it answers xscreensaver-command.
+x11_daemon_pid=
+x11_start_xscreensaver() {
+  x11_start_user_program xscreensaver.log x11_as_user xscreensaver --no-splash --verbose
+  x11_daemon_pid=$x11_user_pid
+  pikrim_wait_until 10 x11_as_user xscreensaver-command -version >/dev/null 2>&1 ||
+    e2e_fail "the daemon did not answer within 10 s (see $E2E_OUT/xscreensaver.log)"
+}
+
+# x11_user_pikrims: the ids of the running processes of the installed pikrim (another run's
+# pikrim of the same user, or one ended and not yet reaped, has another or no executable).
+x11_user_pikrims() {
+  local pid
+  [[ -n $x11_prefix ]] || return 0
+  for pid in $(pgrep -u "$x11_user" -x pikrim); do
+    if [[ $(readlink "/proc/$pid/exe" 2>/dev/null) == "$(x11_installed_pikrim)" ]]; then
+      echo "$pid"
+    fi
+  done
+}
