@@ -50,6 +50,7 @@ class X11Window final : public Window {
  private:
   void Repaint(const Rect& exposed);
   void DeliverPointer(XEvent& event);
+  bool PressControls(int x, int y);
 
   X11Host& host_;
   WindowSpec look_;
