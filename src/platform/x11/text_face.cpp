@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/x11/blend.h"
@@ -22,9 +23,25 @@ struct FaceFile {
   int index = 0;
 };
 
+// Debian's faces made to the metrics of Windows' Japanese faces, asked for after the named one:
+// text in them takes the room a layout made for those faces gives it (the P faces are
+// proportional; fontconfig's nearest face for Japanese is a fixed-pitch one).
+struct StandIn {
+  std::string_view face, standIn;
+};
+constexpr StandIn kStandIns[] = {{"ＭＳ Ｐゴシック", "IPAPGothic"},
+                                 {"MS PGothic", "IPAPGothic"},
+                                 {"ＭＳ ゴシック", "IPAGothic"},
+                                 {"MS Gothic", "IPAGothic"}};
+
 std::optional<FaceFile> MatchFace(const FontSpec& font) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.face.c_str()));
+  for (const StandIn& s : kStandIns) {
+    if (s.face == font.face) {
+      FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(s.standIn.data()));
+    }
+  }
   if (font.shiftJis) {
     // Ranks faces for Japanese above the generic families a missing face falls back to.
     FcLangSet* japanese = FcLangSetCreate();

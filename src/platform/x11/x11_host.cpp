@@ -276,10 +276,15 @@ void X11Host::RunUntilNoWindows() {
 }
 
 // Newest first, so a window shown over another closes before it. Each close
-// takes its window off the list, whatever its handler does.
+// takes its window off the list, whatever its handler does. A close handler
+// that ends the program again (the scan window's does) skips the windows
+// already closing, which would otherwise stay on the list for ever.
 void X11Host::EndProgram() {
-  while (!windows_.empty()) {
-    X11Window* window = windows_.back();
+  for (;;) {
+    const auto open = std::find_if(windows_.rbegin(), windows_.rend(),
+                                   [](const X11Window* window) { return !window->Closing(); });
+    if (open == windows_.rend()) break;
+    X11Window* window = *open;
     try {
       window->Close();
     } catch (...) {

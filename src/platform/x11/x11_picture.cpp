@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/x11/presentation_plan.h"
-#include "platform/x11/record_controls.h"
+#include "platform/x11/x11_controls.h"
 #include "platform/x11/x11_host_impl.h"
 #include "platform/x11/x11_window.h"
 
@@ -48,12 +48,46 @@ std::unique_ptr<Picture> X11Picture::CreatePicture(const std::string& name, Wind
   return std::make_unique<X11Picture>(window_, this, name, events);
 }
 
-std::unique_ptr<Label> X11Picture::CreateLabel(const std::string&, const LabelStyle&) {
-  return std::make_unique<RecordControl<Label>>();
+std::unique_ptr<Label> X11Picture::CreateLabel(const std::string&, const LabelStyle& style) {
+  return std::make_unique<X11Label>(*this, style);
 }
 
-std::unique_ptr<Button> X11Picture::CreateButton(const std::string&, std::function<void()>) {
-  return std::make_unique<RecordControl<Button>>();
+std::unique_ptr<Button> X11Picture::CreateButton(const std::string&,
+                                                 std::function<void()> onClick) {
+  return std::make_unique<X11Button>(*this, std::move(onClick));
+}
+
+void X11Picture::RemoveControl(X11Control* control) { std::erase(controls_, control); }
+
+void X11Picture::DrawControls() {
+  if (controls_.empty()) return;
+  const Pixel* pixels = image_.Pixels();
+  backdrop_.assign(pixels, pixels + static_cast<std::size_t>(image_.Width()) * image_.Height());
+  controlsShown_ = true;
+  for (X11Control* control : controls_) control->Draw();
+}
+
+void X11Picture::RestoreBackdrop(const Rect& r) {
+  const int width = image_.Width();
+  if (backdrop_.size() != static_cast<std::size_t>(width) * image_.Height()) return;
+  const PixelRect cut = {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width),
+                         std::min(r.bottom, image_.Height())};
+  if (cut.Empty()) return;
+  Pixel* pixels = image_.PixelsToWriteIn(cut);
+  for (int y = cut.top; y < cut.bottom; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * width;
+    std::copy(backdrop_.begin() + row + cut.left, backdrop_.begin() + row + cut.right,
+              pixels + row + cut.left);
+  }
+}
+
+// The control made last lies on top, so it hears the press first.
+bool X11Picture::PressControls(int x, int y) {
+  const Rect at = ImageInWindow();
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    if ((*it)->Press(x - at.left, y - at.top)) return true;
+  }
+  return false;
 }
 
 // Only the parts of the image written since the last refresh go to the

@@ -5,10 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/x11/ximage_pixel_store.h"
 
+class X11Control;
 class X11Window;
 
 class X11Picture final : public Picture {
@@ -37,6 +39,19 @@ class X11Picture final : public Picture {
   // Puts the part of the image within r (window pixels) on the screen.
   void PutWithin(const Rect& r);
 
+  X11Window& Window() const { return window_; }
+  // The labels and buttons in the box, drawn over its image in the order they were made.
+  void AddControl(X11Control* control) { controls_.push_back(control); }
+  void RemoveControl(X11Control* control);
+  // Once the window shows, the image as it is then is the backdrop the
+  // controls are drawn over, and each control draws itself on every change.
+  void DrawControls();
+  bool ControlsShown() const { return controlsShown_; }
+  // Puts the backdrop back within r (image pixels).
+  void RestoreBackdrop(const Rect& r);
+  // A press of the first button at (x, y) of the window; true when a control took it.
+  bool PressControls(int x, int y);
+
  private:
   static constexpr int kBorder = 2;
 
@@ -47,4 +62,7 @@ class X11Picture final : public Picture {
   WindowEvents* events_;
   Rect bounds_;
   bool border_ = false;
+  std::vector<X11Control*> controls_;
+  std::vector<Pixel> backdrop_;
+  bool controlsShown_ = false;
 };

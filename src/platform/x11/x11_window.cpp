@@ -81,6 +81,7 @@ void X11Window::Show() {
   if (!open_) return;
   shown_ = true;
   Display* display = host_.Connection();
+  for (X11Picture* picture : pictures_) picture->DrawControls();
   if (!owned_) {
     Repaint(bounds_);
     XFlush(display);
@@ -158,6 +159,9 @@ void X11Window::HandleEvent(XEvent& event) {
                event.xexpose.y + event.xexpose.height});
       return;
     case ButtonPress:
+      if (event.xbutton.button == Button1 && PressControls(event.xbutton.x, event.xbutton.y))
+        return;
+      [[fallthrough]];
     case MotionNotify:
     case EnterNotify:
     case KeyPress:
@@ -177,6 +181,15 @@ void X11Window::Repaint(const Rect& exposed) {
                    static_cast<unsigned>(exposed.Width()), static_cast<unsigned>(exposed.Height()));
   }
   for (X11Picture* picture : pictures_) picture->PutWithin(exposed);
+}
+
+// The box made last lies on top. A click may close the window, so nothing follows it.
+bool X11Window::PressControls(int x, int y) {
+  const std::vector<X11Picture*> pictures = pictures_;
+  for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) {
+    if ((*it)->PressControls(x, y)) return true;
+  }
+  return false;
 }
 
 void X11Window::DeliverPointer(XEvent& event) {

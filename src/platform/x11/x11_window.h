@@ -27,6 +27,7 @@ class X11Window final : public Window {
   void ShowModal() override;
   void Close() override;
   bool IsOpen() const override { return open_; }
+  bool Closing() const { return closing_; }
   NativeHandle Handle() const override { return target_; }
   void MakeChildOf(NativeHandle parent) override;
   std::unique_ptr<Picture> CreatePicture(const std::string& name, WindowEvents* events) override;
@@ -50,6 +51,7 @@ class X11Window final : public Window {
  private:
   void Repaint(const Rect& exposed);
   void DeliverPointer(XEvent& event);
+  bool PressControls(int x, int y);
 
   X11Host& host_;
   WindowSpec look_;

@@ -1,0 +1,143 @@
+#include "platform/x11/x11_controls.h"
+
+#include <algorithm>
+
+#include "platform/x11/text_face.h"
+#include "platform/x11/x11_host_impl.h"
+#include "platform/x11/x11_picture.h"
+#include "platform/x11/x11_window.h"
+
+namespace {
+
+constexpr int kEdge = 2;  // a sunken or raised edge: two lines of light and shade
+constexpr ColorRef kWhite = 0x00FFFFFF, kLight = 0x00DFDFDF, kFace = 0x00C0C0C0;
+constexpr ColorRef kShadow = 0x00808080, kDark = 0x00404040, kBlack = 0;
+
+void FillBox(Surface& image, const Rect& r, ColorRef color) {
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  image.FillRect(r.left, r.top, r.right - 1, r.bottom - 1, color);
+}
+
+// One frame line around r: its top and left in `lit`, its bottom and right in `shaded`.
+void FrameLine(Surface& image, const Rect& r, ColorRef lit, ColorRef shaded) {
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  image.FillRect(r.left, r.top, r.right - 1, r.top, lit);
+  image.FillRect(r.left, r.top, r.left, r.bottom - 1, lit);
+  image.FillRect(r.left, r.bottom - 1, r.right - 1, r.bottom - 1, shaded);
+  image.FillRect(r.right - 1, r.top, r.right - 1, r.bottom - 1, shaded);
+}
+
+Rect Inset(const Rect& r, int by) { return {r.left + by, r.top + by, r.right - by, r.bottom - by}; }
+
+PixelRect ToPixelRect(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+int DpiOf(X11Picture& box) { return box.Window().Host().Dpi(); }
+
+}  // namespace
+
+X11Label::X11Label(X11Picture& box, const LabelStyle& style) : box_(box), style_(style) {
+  box_.AddControl(this);
+}
+
+X11Label::~X11Label() { box_.RemoveControl(this); }
+
+void X11Label::SetBounds(int x, int y, int w, int h) {
+  bounds_ = {x, y, x + w, y + h};
+  FitText();
+  Redraw();
+}
+
+void X11Label::SetText(const std::string& text) {
+  text_ = text;
+  FitText();
+  Redraw();
+}
+
+void X11Label::SetFont(const FontSpec& font) {
+  face_ = TextFace::Find(font, DpiOf(box_));
+  FitText();
+  Redraw();
+}
+
+// An automatically sized label is its text as one line, with its border.
+void X11Label::FitText() {
+  if (!style_.autoSize || !face_) return;
+  const int edges = style_.border ? 2 * kEdge : 0;
+  bounds_.right = bounds_.left + face_->LineWidth(text_) + edges;
+  bounds_.bottom = bounds_.top + face_->LineHeight() + edges;
+}
+
+// What the label covered before shows the box's backdrop again, then the label is drawn anew.
+void X11Label::Draw() {
+  Surface& image = box_.Image();
+  box_.RestoreBackdrop(drawn_);
+  drawn_ = bounds_;
+  if (!style_.transparent) FillBox(image, bounds_, style_.backColor);
+  Rect inside = bounds_;
+  if (style_.border) {
+    FrameLine(image, bounds_, kShadow, kWhite);
+    FrameLine(image, Inset(bounds_, 1), kDark, kLight);
+    inside = Inset(bounds_, kEdge);
+  }
+  if (face_ && inside.Width() > 0 && inside.Height() > 0) {
+    face_->Draw(image, ToPixelRect(inside), text_, style_.textColor, style_.wordWrap);
+  }
+}
+
+void X11Label::Redraw() {
+  if (!box_.ControlsShown()) return;
+  Draw();
+  box_.Refresh();
+}
+
+X11Button::X11Button(X11Picture& box, std::function<void()> onClick)
+    : box_(box), onClick_(std::move(onClick)) {
+  box_.AddControl(this);
+}
+
+X11Button::~X11Button() { box_.RemoveControl(this); }
+
+void X11Button::SetBounds(int x, int y, int w, int h) {
+  bounds_ = {x, y, x + w, y + h};
+  Redraw();
+}
+
+void X11Button::SetText(const std::string& text) {
+  text_ = text;
+  Redraw();
+}
+
+void X11Button::SetFont(const FontSpec& font) {
+  face_ = TextFace::Find(font, DpiOf(box_));
+  Redraw();
+}
+
+void X11Button::Draw() {
+  Surface& image = box_.Image();
+  FillBox(image, bounds_, kFace);
+  FrameLine(image, bounds_, kWhite, kBlack);
+  FrameLine(image, Inset(bounds_, 1), kLight, kShadow);
+  if (!face_) return;
+  const Rect inside = Inset(bounds_, kEdge);
+  const int left = bounds_.left + (bounds_.Width() - face_->LineWidth(text_)) / 2;
+  const int top = bounds_.top + (bounds_.Height() - face_->LineHeight()) / 2;
+  const Rect text = {std::max(left, inside.left), std::max(top, inside.top), inside.right,
+                     inside.bottom};
+  if (text.Width() > 0 && text.Height() > 0) {
+    face_->Draw(image, ToPixelRect(text), text_, kBlack, false);
+  }
+}
+
+bool X11Button::Press(int x, int y) {
+  if (x < bounds_.left || x >= bounds_.right || y < bounds_.top || y >= bounds_.bottom) {
+    return false;
+  }
+  if (onClick_) onClick_();
+  return true;
+}
+
+void X11Button::Redraw() {
+  if (!box_.ControlsShown()) return;
+  Draw();
+  box_.Refresh();
+}

@@ -1,0 +1,70 @@
+// Labels and buttons of a picture box, drawn into its image: a label is its
+// background and text, a button a raised box with its caption centred.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/host.h"
+
+class TextFace;
+class X11Picture;
+
+// What a picture box asks of the controls it holds.
+class X11Control {
+ public:
+  virtual ~X11Control() = default;
+  // Draws the control into the box's image.
+  virtual void Draw() = 0;
+  // A press of the first button at (x, y) of the box's image; true when the control took it.
+  virtual bool Press(int, int) { return false; }
+};
+
+class X11Label final : public Label, public X11Control {
+ public:
+  X11Label(X11Picture& box, const LabelStyle& style);
+  ~X11Label() override;
+
+  void SetBounds(int x, int y, int w, int h) override;
+  Rect Bounds() const override { return bounds_; }
+  void SetText(const std::string& text) override;
+  const std::string& Text() const override { return text_; }
+  void SetFont(const FontSpec& font) override;
+  NativeHandle Handle() const override { return 0; }
+  void Draw() override;
+
+ private:
+  void FitText();
+  void Redraw();
+
+  X11Picture& box_;
+  LabelStyle style_;
+  std::unique_ptr<TextFace> face_;
+  Rect bounds_, drawn_;
+  std::string text_;
+};
+
+class X11Button final : public Button, public X11Control {
+ public:
+  X11Button(X11Picture& box, std::function<void()> onClick);
+  ~X11Button() override;
+
+  void SetBounds(int x, int y, int w, int h) override;
+  Rect Bounds() const override { return bounds_; }
+  void SetText(const std::string& text) override;
+  const std::string& Text() const override { return text_; }
+  void SetFont(const FontSpec& font) override;
+  NativeHandle Handle() const override { return 0; }
+  void Draw() override;
+  bool Press(int x, int y) override;
+
+ private:
+  void Redraw();
+
+  X11Picture& box_;
+  std::function<void()> onClick_;
+  std::unique_ptr<TextFace> face_;
+  Rect bounds_;
+  std::string text_;
+};

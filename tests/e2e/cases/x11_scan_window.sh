@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# pikrim -scan in Xvfb over many icon files: its scan window appears centred with the message
+# being typed in black over the stone backdrop and ｷｬﾝｾﾙ drawn on its button; SIGTERM during the
+# scan ends it with status 0 and leaves no list (the old one is gone too) and no half-written file;
+# started again, a click on ｷｬﾝｾﾙ ends it the same way.
+source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../x11_lib.sh"
+
+# x11_dark_pixels FILE WIDTHxHEIGHT+X+Y: how many pixels of the rectangle are near black, as
+# text is (the stone backdrop and the button's face are light).
+x11_dark_pixels() {
+  convert "$1" -crop "$2" +repage -colorspace Gray -threshold 25% \
+    -format '%[fx:round(w*h*(1-mean))]' info:
+}
+
+# The scan window's parts in screen pixels, from its place: the message label and the button.
+scan_parts() {
+  local x y w h
+  read -r x y w h < <(e2e_window_geometry "$1")
+  [[ -n $x ]] || return 1
+  message_area=405x45+$((x + 14))+$((y + 14))
+  button_area=69x21+$((x + 2 + 352 + 2))+$((y + 2 + 104 + 2))
+  button_centre="$((x + 2 + 352 + 36)) $((y + 2 + 104 + 12))"
+}
+
+# no_list_left WHAT: neither the list nor a half-written file of it is left.
+no_list_left() {
+  [[ ! -e $list ]] || e2e_fail "a list is left after $1 during the scan"
+  local left
+  left=$(ls -A "${list%/*}")
+  [[ -z $left ]] || e2e_fail "files left in the list's folder after $1: $left"
+}
+
+# start_scan: pikrim -scan over an old list, up to its window drawn with text.
+start_scan() {
+  echo old >"$list"
+  x11_start -scan
+  local id
+  id=$(e2e_wait_window "ピクリム(Scan)" 10) || e2e_fail "no scan window within 10 s"
+  scan_parts "$id" || e2e_fail "no geometry of the scan window"
+  shot=$(x11_wait_screen 10 scan_window_drawn) ||
+    e2e_fail "no typed message and ｷｬﾝｾﾙ in the scan window ($message_area, $button_area)"
+  x11_running || e2e_fail "the scan ended before it could be stopped"
+}
+
+# The message has been typed for a while and the button shows its caption.
+scan_window_drawn() {
+  (($(x11_dark_pixels "$1" "$message_area") > 40)) &&
+    (($(x11_dark_pixels "$1" "$button_area") > 10))
+}
+
+x11_start_xvfb
+themes=$XDG_DATA_HOME/icons/hicolor
+for n in $(seq 1 300); do
+  mkdir -p "$themes/${n}x$n/apps"
+  (cd "$themes/${n}x$n/apps" && touch icon{1..100}.png)
+done
+list=$XDG_CACHE_HOME/pikrim/ピクリム.pth
+mkdir -p "${list%/*}"
+start_scan
+kill -TERM "$x11_pid"
+x11_wait_exit 2 || e2e_fail "still running 2 s after SIGTERM during the scan"
+((x11_status == 0)) || e2e_fail "ended with status $x11_status after SIGTERM"
+no_list_left SIGTERM
+
+start_scan
+e2e_mouse_move $button_centre
+e2e_click
+x11_wait_exit 3 || e2e_fail "still running 3 s after a click on ｷｬﾝｾﾙ"
+((x11_status == 0)) || e2e_fail "ended with status $x11_status after ｷｬﾝｾﾙ"
+no_list_left ｷｬﾝｾﾙ
+e2e_pass "scan window with the typed message and ｷｬﾝｾﾙ ($shot); neither SIGTERM nor ｷｬﾝｾﾙ" \
+  "during the scan left a list"
