@@ -89,13 +89,13 @@ window() {
   x0=$x1
 }
 report() {
-  local name=$1 aim=$2
+  local name=$1 aim=${2:+ (aim < $2)}
   read -r p x <<<"$window_cpu"
-  echo "percent pikrim_${name}_1920x1080 $p (aim < $aim)"
+  echo "percent pikrim_${name}_1920x1080 $p$aim"
   echo "percent Xvfb_${name}_1920x1080 $x"
 }
 window 5
-report startup "-"
+report startup
 window "$fill"
 report fill 3
 highest="0 0"
