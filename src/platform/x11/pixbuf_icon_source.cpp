@@ -24,8 +24,6 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uintmax_t kMaxIconFileBytes = 16 << 20;
 constexpr int kMaxImageEdge = 4096;
 
-enum class ImageKind { None, IconFile, Raster, Scalable };
-
 // The first `count` bytes of the file, fewer when it is shorter; none when it
 // cannot be read.
 std::optional<Bytes> ReadStart(const std::string& path, std::size_t count) {
@@ -116,12 +114,19 @@ GObjectPtr<GdkPixbuf> LoadImage(const std::string& path, ImageKind kind, const S
 }  // namespace
 
 int PixbufIconSource::CountIcons(const std::string& path) {
-  return KindOf(path) == ImageKind::None ? 0 : 1;
+  counted_ = {path, KindOf(path)};
+  return counted_.kind == ImageKind::None ? 0 : 1;
+}
+
+// The display draws a file's icon right after counting it: the kind told then
+// is taken, sparing gdk-pixbuf a second look at the file's start.
+ImageKind PixbufIconSource::KindToDraw(const std::string& path) const {
+  return path == counted_.path ? counted_.kind : KindOf(path);
 }
 
 bool PixbufIconSource::DrawIcon(const std::string& path, int index, Surface& target) {
   if (index != 0 || target.Width() <= 0 || target.Height() <= 0) return false;
-  const GObjectPtr<GdkPixbuf> image = LoadImage(path, KindOf(path), target);
+  const GObjectPtr<GdkPixbuf> image = LoadImage(path, KindToDraw(path), target);
   return image && DrawPixbufFitted(*image, target);
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/icon_source.h"
 
+enum class ImageKind { None, IconFile, Raster, Scalable };
+
 class PixbufIconSource final : public IconSource {
  public:
   // 1 for a file of one of the four kinds whose header reads, else 0.
@@ -14,4 +16,14 @@ class PixbufIconSource final : public IconSource {
   // Icon 0 is the file's image; a file that does not decode draws nothing.
   bool DrawIcon(const std::string& path, int index, Surface& target) override;
   bool DrawIconFile(const std::string& path, Surface& target) override;
+
+ private:
+  struct CountedFile {
+    std::string path;
+    ImageKind kind = ImageKind::None;
+  };
+
+  ImageKind KindToDraw(const std::string& path) const;
+
+  CountedFile counted_;  // the file last counted
 };
