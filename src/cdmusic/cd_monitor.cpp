@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "cdmusic/mci_commands.h"
-#include "platform/numeric.h"
 #include "common/number_text.h"
+#include "platform/numeric.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "common/settings.h"
 #include "platform/host.h"
 #include "platform/mci.h"
-#include "common/settings.h"
 
 inline constexpr int CdMonitorIntervalMs = 200;
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "common/number_text.h"
 #include "platform/numeric.h"
 #include "platform/utf8_chars.h"
-#include "common/number_text.h"
 
 std::string CommandSwitch(std::string_view commandLine) {
   std::string second(Utf8CharAt(commandLine, 1));

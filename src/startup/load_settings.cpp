@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/numeric.h"
 #include "common/number_text.h"
+#include "platform/numeric.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Start-up's reading of the saved settings.
 #pragma once
 
-#include "platform/settings_store.h"
 #include "common/settings.h"
+#include "platform/settings_store.h"
 
 // Fills settings from the store, key by key, with start-up's defaults for
 // missing keys. A text that does not read as a number, or a number that does

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/command_switch.h"
+#include "common/number_text.h"
 #include "decimal_oracle.h"
 #include "fuzz_check.h"
 #include "platform/utf8_chars.h"
-#include "common/command_switch.h"
-#include "common/number_text.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/number_text.h"
 #include "decimal_oracle.h"
 #include "fuzz_check.h"
-#include "platform/numeric.h"
 #include "platform/fakes/memory_settings_store.h"
+#include "platform/numeric.h"
 #include "startup/load_settings.h"
-#include "common/number_text.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "effects/fill/flock.h"
 
+#include "platform/numeric.h"
+#include "platform/random.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
 #include "stage/shuffle.h"
-#include "platform/numeric.h"
-#include "platform/random.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "stage/display_context.h"
-#include "stage/effect_steps.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
+#include "stage/display_context.h"
+#include "stage/effect_steps.h"
 
 namespace {
 
