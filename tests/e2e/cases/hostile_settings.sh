@@ -8,13 +8,16 @@ source "$(dirname "$0")/../display_lib.sh"
 
 key=$e2e_settings_key
 
-# hostile_value NAME TEXT: one run of the display with NAME stored as TEXT.
+# hostile_value NAME TEXT: one run of the display with NAME stored as TEXT. An icon size of -5
+# makes 786,000 one-pixel cells, whose shuffle before the first frame takes the program seconds
+# under Wine; input is read once it is done, so that display gets longer to come up.
 hostile_value() {
-  local before
+  local before settle=1
+  [[ $1 == icon_Size && $2 == -5 ]] && settle=6
   display_setting "$1" "$2"
   before=$(e2e_reg_query "$key")
   display_start /s
-  sleep 1
+  sleep "$settle"
   display_move_ends "$before" "with $1 \"$2\""
 }
 
