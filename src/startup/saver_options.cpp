@@ -26,7 +26,7 @@ enum class Action {
   FlagOff,  // `key` becomes 0
 };
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;  // without its dashes
   Action action;
   ValueKind value;
@@ -34,7 +34,7 @@ struct OptionSpec {
   const ScrollRange* range = nullptr;  // a number's range
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRule kOptions[] = {
     {"root", Action::Root, ValueKind::None},
     {"window-id", Action::WindowId, ValueKind::WindowId},
     {"scan", Action::Scan, ValueKind::None},
@@ -52,9 +52,9 @@ constexpr OptionSpec kOptions[] = {
     {"no-random-icon-background", Action::FlagOff, ValueKind::None, "color_rdm2"},
 };
 
-const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.name == name) return &spec;
+const OptionRule* FindOption(std::string_view name) {
+  for (const OptionRule& option : kOptions) {
+    if (option.name == name) return &option;
   }
   return nullptr;
 }
@@ -117,27 +117,28 @@ class Parser {
   void ReadOption(const std::string& arg) {
     const std::string_view name = OptionName(arg);
     const std::size_t equals = name.find('=');
-    const OptionSpec* spec = FindOption(name.substr(0, equals));
-    if (!spec) return Fail("unknown option \"" + arg + "\" (pikrim --help lists the options)");
-    const std::string dashed = Dashed(*spec);
-    if (spec->value == ValueKind::None) {
+    const OptionRule* option = FindOption(name.substr(0, equals));
+    if (!option) return Fail("unknown option \"" + arg + "\" (pikrim --help lists the options)");
+    const std::string dashed = Dashed(*option);
+    if (option->value == ValueKind::None) {
       if (equals != std::string_view::npos) return Fail(dashed + " takes no value");
-      return Apply(*spec, "");
+      return Apply(*option, "");
     }
-    if (equals != std::string_view::npos) return Apply(*spec, std::string(name.substr(equals + 1)));
+    if (equals != std::string_view::npos)
+      return Apply(*option, std::string(name.substr(equals + 1)));
     if (next_ == args_.size()) return Fail(dashed + " needs a value");
-    Apply(*spec, args_[next_++]);
+    Apply(*option, args_[next_++]);
   }
 
-  void Apply(const OptionSpec& spec, const std::string& value) {
+  void Apply(const OptionRule& option, const std::string& value) {
     SaverOptions& o = result_.options;
-    switch (spec.action) {
+    switch (option.action) {
       case Action::Root:
         root_ = true;
         return;
       case Action::WindowId:
         windowOption_ = ReadWindowId(value);
-        if (!windowOption_) Fail(BadValue(spec, value) + ": give a window id, decimal or 0x hex");
+        if (!windowOption_) Fail(BadValue(option, value) + ": give a window id, decimal or 0x hex");
         return;
       case Action::Scan:
         o.scan = true;
@@ -149,53 +150,53 @@ class Parser {
         o.help = true;
         return;
       case Action::FlagOn:
-        SetText(spec.key, NumberToText(1));
+        SetText(option.key, NumberToText(1));
         return;
       case Action::FlagOff:
-        SetText(spec.key, NumberToText(0));
+        SetText(option.key, NumberToText(0));
         return;
       case Action::Setting:
-        if (spec.value == ValueKind::Number) {
-          ApplyNumber(spec, value);
+        if (option.value == ValueKind::Number) {
+          ApplyNumber(option, value);
         } else {
-          ApplyColor(spec, value);
+          ApplyColor(option, value);
         }
         return;
     }
   }
 
   // A whole number in the range of the setting's control in the settings dialog.
-  void ApplyNumber(const OptionSpec& spec, const std::string& value) {
+  void ApplyNumber(const OptionRule& option, const std::string& value) {
     const std::optional<double> number = ReadStoredNumber(value);
-    if (!number || *number != std::floor(*number) || *number < spec.range->min ||
-        *number > spec.range->max) {
-      Fail(BadValue(spec, value) + ": give a whole number from " + std::to_string(spec.range->min) +
-           " to " + std::to_string(spec.range->max));
+    if (!number || *number != std::floor(*number) || *number < option.range->min ||
+        *number > option.range->max) {
+      Fail(BadValue(option, value) + ": give a whole number from " +
+           std::to_string(option.range->min) + " to " + std::to_string(option.range->max));
       return;
     }
-    SetText(spec.key, NumberToText(*number));
+    SetText(option.key, NumberToText(*number));
   }
 
-  void ApplyColor(const OptionSpec& spec, const std::string& value) {
+  void ApplyColor(const OptionRule& option, const std::string& value) {
     if (const std::optional<ColorRef> hex = ReadHexColor(value)) {
-      SetText(spec.key, NumberToText(*hex));
+      SetText(option.key, NumberToText(*hex));
       return;
     }
     if (value.empty() || value[0] == '#' || !lookUpColorName_) {
-      Fail(BadValue(spec, value) + ": give #RRGGBB" +
+      Fail(BadValue(option, value) + ": give #RRGGBB" +
            (lookUpColorName_ ? " or an X11 colour name" : ""));
       return;
     }
     const ColorNameResult found = lookUpColorName_(value);
     switch (found.status) {
       case ColorNameStatus::Found:
-        SetText(spec.key, NumberToText(found.color));
+        SetText(option.key, NumberToText(found.color));
         return;
       case ColorNameStatus::Unknown:
-        Fail(BadValue(spec, value) + ": unknown colour name; give #RRGGBB or an X11 colour name");
+        Fail(BadValue(option, value) + ": unknown colour name; give #RRGGBB or an X11 colour name");
         return;
       case ColorNameStatus::NoDatabase:
-        Fail(BadValue(spec, value) + ": colour names need an X display; give #RRGGBB");
+        Fail(BadValue(option, value) + ": colour names need an X display; give #RRGGBB");
         return;
     }
   }
@@ -231,15 +232,15 @@ class Parser {
   }
 
   // The option as given, for messages: -name "value".
-  static std::string BadValue(const OptionSpec& spec, const std::string& value) {
-    std::string text = Dashed(spec);
+  static std::string BadValue(const OptionRule& option, const std::string& value) {
+    std::string text = Dashed(option);
     text.append(" \"").append(value).append("\"");
     return text;
   }
 
-  static std::string Dashed(const OptionSpec& spec) {
+  static std::string Dashed(const OptionRule& option) {
     std::string text = "-";
-    text.append(spec.name);
+    text.append(option.name);
     return text;
   }
 
