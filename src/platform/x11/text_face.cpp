@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/x11/blend.h"
@@ -89,33 +90,77 @@ std::u32string Characters(std::string_view text) {
 // A length in FreeType's 26.6 fixed point, rounded to whole pixels.
 int WholePixels(FT_Pos length) { return static_cast<int>((length + 32) >> 6); }
 
-// How much of pixel (col, row) a rendered glyph covers, 0..255: grey levels
-// of an outline, or all or nothing in a face's own small bitmaps.
-unsigned Coverage(const FT_Bitmap& bitmap, unsigned row, unsigned col) {
-  const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-  switch (bitmap.pixel_mode) {
-    case FT_PIXEL_MODE_GRAY:
-      return line[col];
-    case FT_PIXEL_MODE_MONO:
-      return (line[col / 8] >> (7 - col % 8)) & 1 ? 255 : 0;
-    default:
-      return 0;
+// A character rendered: a label's text is drawn anew on every change (the scan's file name,
+// many times a second), and rendering a glyph runs the face's hinting program.
+struct RenderedGlyph {
+  int advance = 0;  // in whole pixels
+  int left = 0, top = 0;
+  unsigned width = 0, rows = 0;
+  int pitch = 0;
+  unsigned char pixelMode = FT_PIXEL_MODE_NONE;
+  std::vector<unsigned char> buffer;
+
+  // How much of pixel (col, row) the glyph covers, 0..255: grey levels of an
+  // outline, or all or nothing in a face's own small bitmaps.
+  unsigned Coverage(unsigned row, unsigned col) const {
+    const unsigned char* line = buffer.data() + static_cast<std::ptrdiff_t>(row) * pitch;
+    switch (pixelMode) {
+      case FT_PIXEL_MODE_GRAY:
+        return line[col];
+      case FT_PIXEL_MODE_MONO:
+        return (line[col / 8] >> (7 - col % 8)) & 1 ? 255 : 0;
+      default:
+        return 0;
+    }
   }
+};
+
+// The glyph FreeType has just rendered into the face's slot, copied.
+RenderedGlyph CopyOfSlot(const FT_GlyphSlot slot) {
+  RenderedGlyph glyph;
+  const FT_Bitmap& bitmap = slot->bitmap;
+  glyph.advance = WholePixels(slot->advance.x);
+  glyph.left = slot->bitmap_left;
+  glyph.top = slot->bitmap_top;
+  // FreeType renders rows top first (a positive pitch); other bitmaps are left blank.
+  if (bitmap.pitch <= 0) return glyph;
+  glyph.width = bitmap.width;
+  glyph.rows = bitmap.rows;
+  glyph.pitch = bitmap.pitch;
+  glyph.pixelMode = bitmap.pixel_mode;
+  glyph.buffer.assign(bitmap.buffer,
+                      bitmap.buffer + static_cast<std::ptrdiff_t>(bitmap.rows) * bitmap.pitch);
+  return glyph;
 }
 
 }  // namespace
 
+// FreeType 2.12's own cache (FTC) is not used: its manager starts with an uninitialised weight
+// and then keeps no more than one glyph.
 struct TextFace::Impl {
+  static constexpr std::size_t kMostGlyphs = 4096;
   FT_Library library = nullptr;
   FT_Face face = nullptr;
+  mutable std::unordered_map<char32_t, std::optional<RenderedGlyph>> glyphs;
   ~Impl() {
     if (face) FT_Done_Face(face);
     if (library) FT_Done_FreeType(library);
   }
+  // c rendered, or null for a character the face cannot load.
+  const RenderedGlyph* Glyph(char32_t c) const {
+    auto found = glyphs.find(c);
+    if (found == glyphs.end()) {
+      if (glyphs.size() >= kMostGlyphs) glyphs.clear();
+      std::optional<RenderedGlyph> rendered;
+      if (FT_Load_Char(face, c, FT_LOAD_RENDER) == 0) rendered = CopyOfSlot(face->glyph);
+      found = glyphs.emplace(c, std::move(rendered)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+  }
   // The pen's advance over c in whole pixels; 0 for a character the face cannot load.
   int Advance(char32_t c) const {
-    if (FT_Load_Char(face, c, FT_LOAD_DEFAULT) != 0) return 0;
-    return WholePixels(face->glyph->advance.x);
+    const RenderedGlyph* glyph = Glyph(c);
+    return glyph ? glyph->advance : 0;
   }
   // The lines text breaks into at `width` pixels (any width when not wrapping).
   std::vector<std::u32string> Lines(const std::u32string& text, int width, bool wrap) const;
@@ -155,22 +200,21 @@ void TextFace::Impl::DrawLine(Surface& target, Pixel* pixels, const PixelRect& b
                               const std::u32string& line, Pixel color) const {
   const int baseline = top + WholePixels(face->size->metrics.ascender);
   for (const char32_t c : line) {
-    if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) continue;
-    const FT_GlyphSlot glyph = face->glyph;
-    const FT_Bitmap& bitmap = glyph->bitmap;
-    const int left = x + glyph->bitmap_left, glyphTop = baseline - glyph->bitmap_top;
-    for (unsigned row = 0; row < bitmap.rows; ++row) {
+    const RenderedGlyph* glyph = Glyph(c);
+    if (!glyph) continue;
+    const int left = x + glyph->left, glyphTop = baseline - glyph->top;
+    for (unsigned row = 0; row < glyph->rows; ++row) {
       const int y = glyphTop + static_cast<int>(row);
       if (y < box.top || y >= box.bottom) continue;
-      for (unsigned col = 0; col < bitmap.width; ++col) {
+      for (unsigned col = 0; col < glyph->width; ++col) {
         const int px = left + static_cast<int>(col);
-        const unsigned coverage = Coverage(bitmap, row, col);
+        const unsigned coverage = glyph->Coverage(row, col);
         if (px < box.left || px >= box.right || coverage == 0) continue;
         Pixel& p = pixels[static_cast<std::size_t>(y) * target.Width() + px];
         p = BlendPixel(color, p, coverage);
       }
     }
-    x += WholePixels(glyph->advance.x);
+    x += glyph->advance;
   }
 }
 

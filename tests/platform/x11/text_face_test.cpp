@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -107,4 +110,20 @@ TEST_F(TextFaceTest, ClipsToTheSurfaceAndReadsABrokenByteAsOneReplacementCharact
   EXPECT_TRUE(target_.Unpresented().All());
   EXPECT_EQ(face_->LineWidth("\xFF"), face_->LineWidth("\xEF\xBF\xBD"));
   EXPECT_EQ(face_->LineWidth(""), 0);
+}
+
+TEST_F(TextFaceTest, DrawsTheSameTextAlikeAfterThousandsOfOtherCharacters) {
+  face_->Draw(target_, {0, 0, 120, 60}, "ｷｬﾝｾﾙ gq", kInk, false);
+  const std::vector<Pixel> first(target_.Pixels(), target_.Pixels() + 120 * 60);
+  // More distinct characters than the face keeps rendered.
+  std::string others;
+  for (char32_t c = 0x4E00; c < 0x4E00 + 5000; ++c) {
+    others += static_cast<char>(0xE0 | (c >> 12));
+    others += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    others += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  EXPECT_GT(face_->LineWidth(others), 0);
+  target_.Resize(120, 60);
+  face_->Draw(target_, {0, 0, 120, 60}, "ｷｬﾝｾﾙ gq", kInk, false);
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), target_.Pixels()));
 }
