@@ -13,7 +13,7 @@ LRESULT CALLBACK AppProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
   if (!host) return DefWindowProcW(hwnd, message, wParam, lParam);
   switch (message) {
     case WM_TIMER:
-      RunGuarded([&] { host->Timers().Tick(wParam); });
+      RunGuarded([&] { host->Timers().OnTimer(wParam); });
       return 0;
     case WM_CLOSE:
       host->EndProgram();

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "platform/win32/timer.h"
 #include "platform/win32/win32_clock.h"
+#include "platform/win32/window_timers.h"
 #include "platform/win32/windows_api.h"
 
 class Win32Window;
@@ -64,7 +64,7 @@ class Win32Host final : public Host {
   std::vector<HWND> DisableWindowsBesides(const Win32Window* window);
   // Serves events, waiting for them, until done() holds.
   void ServeUntil(const std::function<bool()>& done);
-  TimerTable& Timers() { return timers_; }
+  WindowTimers& Timers() { return timers_; }
 
  private:
   void Dispatch(MSG& msg);
@@ -73,7 +73,7 @@ class Win32Host final : public Host {
   HINSTANCE instance_;
   HWND appWindow_ = nullptr;
   Win32Clock clock_;
-  TimerTable timers_;
+  WindowTimers timers_;
   std::vector<Win32Window*> openWindows_;  // in the order they opened
   std::uint64_t lastPumpMicros_ = 0;
 };

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/x11/deadline_timers.h"
 #include "platform/x11/monitors.h"
 #include "platform/x11/steady_clock.h"
-#include "platform/x11/timer_table.h"
 #include "platform/x11/x11_host.h"
 #include "platform/x11/ximage_pixel_store.h"
 #include "platform/x11/xlib.h"
@@ -86,7 +86,7 @@ class X11Host final : public Host {
   int dpi_ = 96;
   int signalPipe_ = -1;
   SteadyClock clock_;
-  TimerTable timers_;
+  DeadlineTimers timers_;
   std::vector<X11Window*> windows_;  // open, in the order they opened
   int cursorCount_ = 0;              // as Windows counts: 0 shown, -1 hidden
 };

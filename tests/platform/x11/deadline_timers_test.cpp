@@ -1,20 +1,20 @@
 // The X11 host's timers on a clock the test moves.
-#include "platform/x11/timer_table.h"
+#include "platform/x11/deadline_timers.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-class X11TimerTable : public testing::Test {
+class DeadlineTimersTest : public testing::Test {
  protected:
-  X11TimerTable() {
+  DeadlineTimersTest() {
     table.SetClock([this] { return now; });
   }
   std::uint64_t now = 1'000'000;
-  TimerTable table;
+  DeadlineTimers table;
 };
 
-TEST_F(X11TimerTable, TicksAtItsIntervalOnlyWhileEnabled) {
+TEST_F(DeadlineTimersTest, TicksAtItsIntervalOnlyWhileEnabled) {
   int ticks = 0;
   auto timer = table.Create([&] { ++ticks; });
   timer->SetInterval(100);
@@ -33,7 +33,7 @@ TEST_F(X11TimerTable, TicksAtItsIntervalOnlyWhileEnabled) {
 }
 
 // The feed's timer: its tick disables it and runs for ever, pumping events.
-TEST_F(X11TimerTable, ARunningTickIsNotEnteredAgainAndMayDestroyItsTimer) {
+TEST_F(DeadlineTimersTest, ARunningTickIsNotEnteredAgainAndMayDestroyItsTimer) {
   int ticks = 0;
   std::unique_ptr<Timer> timer;
   timer = table.Create([&] {
