@@ -63,6 +63,29 @@ x11_wait_exit() {
   x11_pid=
 }
 
+# x11_wait_display SECONDS: waits for the display's window "ピクリム(Main)" to be shown.
+x11_wait_display() {
+  e2e_wait_window "ピクリム(Main)" "$1" >/dev/null || e2e_fail "no display window within $1 s"
+}
+
+# x11_ends_within SECONDS WHAT: fails unless pikrim ends within SECONDS of WHAT with status 0.
+x11_ends_within() {
+  x11_wait_exit "$1" || e2e_fail "still running $1 s after $2"
+  ((x11_status == 0)) || e2e_fail "ended with status $x11_status after $2"
+}
+
+# x11_keeps_running SECONDS WHAT: fails if pikrim ends within SECONDS of WHAT.
+x11_keeps_running() {
+  sleep "$1"
+  x11_running || e2e_fail "ended after $2 ($(tail -n 1 "$E2E_OUT/pikrim.log" 2>/dev/null))"
+}
+
+# x11_terminate: SIGTERM ends pikrim within 2 s with status 0.
+x11_terminate() {
+  kill -TERM "$x11_pid"
+  x11_ends_within 2 SIGTERM
+}
+
 # x11_wait_screen SECONDS TEST ARG...: takes screenshots until `TEST FILE ARG...` holds for one;
 # prints that screenshot's path, fails after SECONDS.
 x11_wait_screen() {
