@@ -23,6 +23,7 @@ for layout in "${layouts[@]}"; do
     x11_icons red lime yellow
     timeout 5 xdotool mousemove 0 0
     x11_start -background '#0000ff' -icon-size "$size" -spacing "$spacing" -pause 0
+    x11_wait_display 20
     shot=$(x11_wait_screen 20 grid_checked) || e2e_fail "$screen: $(<"$E2E_OUT/grid.txt")"
     mv "$shot" "$E2E_OUT/grid-$screen.png"
     x11_terminate
