@@ -22,6 +22,25 @@ trap x11_cleanup EXIT
 x11_start_xvfb() {
   [[ -x $PIKRIM_NATIVE_BUILD/pikrim ]] || e2e_fail "pikrim is not built ($PIKRIM_NATIVE_BUILD/pikrim)"
   pikrim_xvfb_start "$E2E_OUT" || e2e_fail "Xvfb did not start"
+  x11_make_home
+}
+
+# x11_start_resizable_screen: as x11_start_xvfb, but DISPLAY is a Xephyr of 1024 x 768 inside a
+# larger Xvfb: Xephyr's RandR changes its screen's size (`xrandr -s`), Xvfb's cannot.
+x11_start_resizable_screen() {
+  PIKRIM_XVFB_SCREEN=1920x1080x24 x11_start_xvfb
+  local number_file=$E2E_OUT/xephyr.display
+  : >"$number_file"
+  Xephyr -displayfd 3 -screen 1024x768x24 -resizeable -no-host-grab -nolisten tcp -noreset \
+    3>"$number_file" >"$E2E_OUT/xephyr.log" 2>&1 </dev/null &
+  e2e_xephyr_pid=$!
+  pikrim_wait_until 10 test -s "$number_file" ||
+    e2e_fail "Xephyr did not start within 10 s (see $E2E_OUT/xephyr.log)"
+  DISPLAY=:$(head -n 1 "$number_file")
+  export DISPLAY
+}
+
+x11_make_home() {
   x11_home=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-x11.XXXXXX")
   export HOME=$x11_home XDG_CONFIG_HOME=$x11_home/config XDG_CACHE_HOME=$x11_home/cache
   export XDG_DATA_HOME=$x11_home/data XDG_DATA_DIRS=$x11_home/system
