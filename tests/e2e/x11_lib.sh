@@ -230,7 +230,8 @@ x11_as_user_with_config() {
 
 # x11_start_user_program LOG RUNNER COMMAND...: starts the command through RUNNER (x11_as_user
 # or x11_as_user_with_config) in the background, its output in $E2E_OUT/LOG; the id is kept for
-# the clean-up and left in x11_user_pid.
+# the clean-up and left in x11_user_pid. RUNNER is a function, so that id is the shell's that runs
+# it: its exit status is the command's, but a signal for the command goes to the command's own id.
 x11_user_pid=
 x11_start_user_program() {
   local log=$E2E_OUT/$1
