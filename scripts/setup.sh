@@ -9,6 +9,7 @@ pikrim_packages=(
   wine wine32:i386 fonts-wine fonts-ipafont-gothic
   libxrandr2:i386 libxrender1:i386 libxcursor1:i386 libxi6:i386 libxinerama1:i386 libxcomposite1:i386
   xvfb xserver-xephyr xdotool imagemagick x11-utils python3 locales
+  x11-xserver-utils  # xrandr, which changes the X screen's size under the X11 program
   libpng-dev  # the render tool writes its frames as PNG
   pkg-config libx11-dev libxext-dev libxrandr-dev libxft-dev libfontconfig-dev libfreetype-dev
   libgdk-pixbuf-2.0-dev librsvg2-common adwaita-icon-theme hicolor-icon-theme  # the X11 program

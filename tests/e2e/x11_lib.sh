@@ -22,6 +22,25 @@ trap x11_cleanup EXIT
 x11_start_xvfb() {
   [[ -x $PIKRIM_NATIVE_BUILD/pikrim ]] || e2e_fail "pikrim is not built ($PIKRIM_NATIVE_BUILD/pikrim)"
   pikrim_xvfb_start "$E2E_OUT" || e2e_fail "Xvfb did not start"
+  x11_make_home
+}
+
+# x11_start_resizable_screen: as x11_start_xvfb, but DISPLAY is a Xephyr of 1024 x 768 inside a
+# larger Xvfb: Xephyr's RandR changes its screen's size (`xrandr -s`), Xvfb's cannot.
+x11_start_resizable_screen() {
+  PIKRIM_XVFB_SCREEN=1920x1080x24 x11_start_xvfb
+  local number_file=$E2E_OUT/xephyr.display
+  : >"$number_file"
+  Xephyr -displayfd 3 -screen 1024x768x24 -resizeable -no-host-grab -nolisten tcp -noreset \
+    3>"$number_file" >"$E2E_OUT/xephyr.log" 2>&1 </dev/null &
+  e2e_xephyr_pid=$!
+  pikrim_wait_until 10 test -s "$number_file" ||
+    e2e_fail "Xephyr did not start within 10 s (see $E2E_OUT/xephyr.log)"
+  DISPLAY=:$(head -n 1 "$number_file")
+  export DISPLAY
+}
+
+x11_make_home() {
   x11_home=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-x11.XXXXXX")
   export HOME=$x11_home XDG_CONFIG_HOME=$x11_home/config XDG_CACHE_HOME=$x11_home/cache
   export XDG_DATA_HOME=$x11_home/data XDG_DATA_DIRS=$x11_home/system
@@ -61,6 +80,29 @@ x11_wait_exit() {
   x11_status=0
   wait "$x11_pid" || x11_status=$?
   x11_pid=
+}
+
+# x11_wait_display SECONDS: waits for the display's window "ピクリム(Main)" to be shown.
+x11_wait_display() {
+  e2e_wait_window "ピクリム(Main)" "$1" >/dev/null || e2e_fail "no display window within $1 s"
+}
+
+# x11_ends_within SECONDS WHAT: fails unless pikrim ends within SECONDS of WHAT with status 0.
+x11_ends_within() {
+  x11_wait_exit "$1" || e2e_fail "still running $1 s after $2"
+  ((x11_status == 0)) || e2e_fail "ended with status $x11_status after $2"
+}
+
+# x11_keeps_running SECONDS WHAT: fails if pikrim ends within SECONDS of WHAT.
+x11_keeps_running() {
+  sleep "$1"
+  x11_running || e2e_fail "ended after $2 ($(tail -n 1 "$E2E_OUT/pikrim.log" 2>/dev/null))"
+}
+
+# x11_terminate: SIGTERM ends pikrim within 2 s with status 0.
+x11_terminate() {
+  kill -TERM "$x11_pid"
+  x11_ends_within 2 SIGTERM
 }
 
 # x11_wait_screen SECONDS TEST ARG...: takes screenshots until `TEST FILE ARG...` holds for one;
@@ -188,7 +230,8 @@ x11_as_user_with_config() {
 
 # x11_start_user_program LOG RUNNER COMMAND...: starts the command through RUNNER (x11_as_user
 # or x11_as_user_with_config) in the background, its output in $E2E_OUT/LOG; the id is kept for
-# the clean-up and left in x11_user_pid.
+# the clean-up and left in x11_user_pid. RUNNER is a function, so that id is the shell's that runs
+# it: its exit status is the command's, but a signal for the command goes to the command's own id.
 x11_user_pid=
 x11_start_user_program() {
   local log=$E2E_OUT/$1

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   X11HostOptions hostOptions;
   if (options.window == SaverWindow::Given) hostOptions.embedInto = options.windowId;
   hostOptions.embedIntoRoot = options.window == SaverWindow::Root;
+  hostOptions.arguments.assign(argv, argv + argc);
   std::string error;
   const std::unique_ptr<Host> host = OpenX11Host(hostOptions, error);
   if (!host) {

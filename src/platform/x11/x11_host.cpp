@@ -1,8 +1,10 @@
 #include "platform/x11/x11_host.h"
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -105,16 +107,18 @@ std::unique_ptr<Host> OpenX11Host(const X11HostOptions& options, std::string& er
     XCloseDisplay(display);
     return nullptr;
   }
-  return std::make_unique<X11Host>(display, screen, format, embed, options.commandLine);
+  return std::make_unique<X11Host>(display, screen, format, embed, options.commandLine,
+                                   options.arguments);
 }
 
 X11Host::X11Host(Display* display, int screen, const ImageFormat& format, XWindow embed,
-                 std::string commandLine)
+                 std::string commandLine, std::vector<std::string> arguments)
     : display_(display),
       screenNumber_(screen),
       format_(format),
       embed_(embed),
-      commandLine_(std::move(commandLine)) {
+      commandLine_(std::move(commandLine)),
+      arguments_(std::move(arguments)) {
   const XWindow root = RootWindow(display_, screenNumber_);
   colormap_ = XCreateColormap(display_, root, format_.visual, AllocNone);
   blankCursor_ = MakeBlankCursor(display_, root);
@@ -122,12 +126,15 @@ X11Host::X11Host(Display* display, int screen, const ImageFormat& format, XWindo
   timers_.SetClock([this] { return clock_.NowMicros(); });
   signalPipe_ = CatchTerminationSignals();
   if (embed_) {
+    // Only its end and its size are watched. The size is read after the
+    // selection, so no change between the two goes unseen.
     XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, embed_, &attributes)) {
+      XSelectInput(display_, embed_, attributes.your_event_mask | StructureNotifyMask);
+    }
     if (XGetWindowAttributes(display_, embed_, &attributes)) {
       screen_ = {0, 0, attributes.width, attributes.height};
     }
-    // Only its end is watched: a window that goes ends the program.
-    XSelectInput(display_, embed_, attributes.your_event_mask | StructureNotifyMask);
     return;
   }
   layout_ = ReadMonitorLayout(display_, screenNumber_);
@@ -292,7 +299,21 @@ void X11Host::EndProgram() {
     }
   }
   XSync(display_, False);
+  if (runAgain_) RunAgain();
   std::exit(0);
+}
+
+// A display keeps the layout of its start, so a window drawn into that
+// changes size gets the program anew, with the same id and arguments.
+void X11Host::RunAgain() {
+  XCloseDisplay(display_);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments_) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  execv("/proc/self/exe", argv.data());
+  std::fprintf(stderr, "pikrim: cannot start again at the window's new size: %s\n",
+               std::strerror(errno));
+  std::exit(1);
 }
 
 void X11Host::Dispatch(XEvent& event) {
@@ -300,7 +321,14 @@ void X11Host::Dispatch(XEvent& event) {
     XRefreshKeyboardMapping(&event.xmapping);
     return;
   }
-  if (embed_ && event.xany.window == embed_ && event.type == DestroyNotify) EndProgram();
+  if (embed_ && event.xany.window == embed_) {
+    if (event.type == DestroyNotify) EndProgram();
+    if (event.type == ConfigureNotify && (event.xconfigure.width != screen_.Width() ||
+                                          event.xconfigure.height != screen_.Height())) {
+      runAgain_ = !arguments_.empty();
+      EndProgram();
+    }
+  }
   const bool rootResized = event.type == ConfigureNotify &&
                            event.xconfigure.window == RootWindow(display_, screenNumber_);
   const bool screenChanged = event.type == randrEventBase_ + RRScreenChangeNotify;

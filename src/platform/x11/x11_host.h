@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host.h"
 
@@ -16,6 +17,9 @@ struct X11HostOptions {
   std::optional<unsigned long> embedInto;
   // Embed into the root window of the default screen.
   bool embedIntoRoot = false;
+  // The program's own arguments, argv[0] first: when the window drawn into
+  // changes size, the program runs again with them in its place, laid out anew.
+  std::vector<std::string> arguments;
 };
 
 // Connects to $DISPLAY; null with the reason in `error` when that fails, the

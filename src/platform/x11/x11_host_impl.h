@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/host.h"
@@ -23,7 +24,7 @@ class X11Host final : public Host {
   // Takes the connection; `format` is the 24-bit true-colour visual found on
   // `screen`; `embed` the window to draw into, or 0.
   X11Host(Display* display, int screen, const ImageFormat& format, XWindow embed,
-          std::string commandLine);
+          std::string commandLine, std::vector<std::string> arguments);
   X11Host(const X11Host&) = delete;
   X11Host& operator=(const X11Host&) = delete;
   ~X11Host() override;
@@ -72,12 +73,15 @@ class X11Host final : public Host {
   // Waits until an X event or a signal arrives, or until the deadline (none: for ever).
   void WaitForEvents(std::optional<std::uint64_t> deadlineMicros);
   void EndIfTerminated();
+  [[noreturn]] void RunAgain();
 
   Display* display_;
   int screenNumber_;
   ImageFormat format_;
   XWindow embed_;
   std::string commandLine_;
+  std::vector<std::string> arguments_;
+  bool runAgain_ = false;  // EndProgram starts the program again instead of ending it
   Colormap colormap_ = 0;
   Cursor blankCursor_ = 0;
   int randrEventBase_ = -1;
