@@ -75,6 +75,9 @@ IconFileRule::Verdict ThemeIconRule::Examine(const std::string& path, IconListWr
   const std::string trimmed(TrimBlanks(path));
   if (!files_.EncodeRecordPath(trimmed)) return Verdict::Passed;
   Identity identity = IdentityOf(trimmed);
+  // A symbolic icon is a one-colour glyph the desktop recolours to its text: drawn as it is,
+  // it shows as a dark grey shape, all but lost on a dark background.
+  if (identity.key.ends_with("-symbolic")) return Verdict::Passed;
   const std::size_t met = met_++;
   const auto [found, isNew] = choiceOf_.try_emplace(std::move(identity.key), choices_.size());
   if (isNew) {

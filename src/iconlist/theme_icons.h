@@ -1,8 +1,9 @@
 // The icons of the desktop's icon themes, as the scan lists them on a POSIX
 // system. Every PNG, SVG, XPM or ICO file below an icon folder counts as one
-// icon; the list holds one file per icon name and theme, the one of the size
-// that shows best at the display's icon size, so the grid does not show the
-// same icon at eight sizes.
+// icon, except the symbolic ones ("NAME-symbolic", one-colour glyphs); the
+// list holds one file per icon name and theme, the one of the size that shows
+// best at the display's icon size, so the grid does not show the same icon at
+// eight sizes.
 //
 // Below an "icons" folder the theme is the first folder (a file directly in
 // it belongs to no theme); a "pixmaps" folder holds no themes. Files of no

@@ -111,12 +111,15 @@ TEST_F(ThemeIconsTest, PixmapsAndLooseFilesInAnIconFolderAreOneThemeWithoutSizes
                              "/usr/share/pixmaps/48x48/python3.png"}));
 }
 
-TEST_F(ThemeIconsTest, SymbolicPngAndSvgAreOneIcon) {
+// A symbolic icon is a one-colour glyph for the desktop to recolour: only full-colour ones show.
+TEST_F(ThemeIconsTest, SymbolicIconsAreNotListed) {
   const Strings listed = Listed({
       "/usr/share/icons/Adwaita/16x16/status/alarm-symbolic.symbolic.png",
       "/usr/share/icons/Adwaita/scalable/status/alarm-symbolic.svg",
+      "/usr/share/icons/Adwaita/32x32/status/alarm.png",
   });
-  EXPECT_EQ(listed, Strings{"/usr/share/icons/Adwaita/scalable/status/alarm-symbolic.svg"});
+  EXPECT_EQ(listed, Strings{"/usr/share/icons/Adwaita/32x32/status/alarm.png"});
+  EXPECT_EQ(found, 1);
 }
 
 TEST_F(ThemeIconsTest, OtherFilesAreNotIcons) {
