@@ -46,18 +46,17 @@ std::string DrawnOver(HICON icon, std::uint32_t back) {
   return drawn ? hex : "-";
 }
 
-std::string Answer(const std::wstring& path) {
+void WriteAnswer(const std::wstring& path, std::ofstream& out) {
   const auto count = static_cast<UINT>(
       reinterpret_cast<UINT_PTR>(ExtractIconW(GetModuleHandleW(nullptr), path.c_str(), ~0u)));
-  std::string line = std::to_string(count);
+  out << count;
   HICON icon = count > 0 ? ExtractIconW(GetModuleHandleW(nullptr), path.c_str(), 0) : nullptr;
   if (icon) {
-    line += " " + DrawnOver(icon, 0x000000) + " " + DrawnOver(icon, 0xFFFFFF);
+    out << " " << DrawnOver(icon, 0x000000) << " " << DrawnOver(icon, 0xFFFFFF) << "\n";
     DestroyIcon(icon);
   } else {
-    line += " - -";
+    out << " - -\n";
   }
-  return line;
 }
 
 }  // namespace
@@ -73,7 +72,7 @@ int wmain(int argc, wchar_t** argv) {
   int files = 0;
   while (std::getline(list, path)) {
     if (!path.empty() && path.back() == '\r') path.pop_back();
-    out << Answer(WideFromUtf8(path)) << "\n";
+    WriteAnswer(WideFromUtf8(path), out);
     ++files;
   }
   std::printf("icon_dump: %d files\n", files);
