@@ -8,7 +8,7 @@
 namespace {
 
 constexpr std::uint32_t kIconType = 3, kGroupIconType = 14;
-// A group entry's byte count of its image, then (last) the image's resource number.
+// Where a group entry holds its image's byte count and, last, the image's resource number.
 constexpr std::size_t kSizeInGroupEntry = 8, kIdInGroupEntry = 12;
 constexpr std::size_t kFileEntryBytes = 16, kFileHeaderBytes = 6;
 
