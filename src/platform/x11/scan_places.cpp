@@ -139,9 +139,9 @@ bool IsOnNetwork(std::string_view path, const std::vector<Mount>& mounts) {
 std::vector<std::string> WinePrefixes(const std::optional<std::string>& home,
                                       const std::optional<std::string>& winePrefix) {
   std::vector<std::string> prefixes;
-  if (home && !LexicalPath(*home).empty()) {
-    const std::string folder = LexicalPath(*home);
-    prefixes.push_back((folder == "/" ? std::string() : folder) + "/.wine");
+  const std::string homeFolder = home ? LexicalPath(*home) : std::string();
+  if (!homeFolder.empty()) {
+    prefixes.push_back((homeFolder == "/" ? std::string() : homeFolder) + "/.wine");
   }
   const std::string chosen = winePrefix ? LexicalPath(*winePrefix) : std::string();
   if (!chosen.empty() && std::find(prefixes.begin(), prefixes.end(), chosen) == prefixes.end()) {
