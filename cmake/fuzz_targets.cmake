@@ -18,7 +18,13 @@ add_library(pikrim_fuzz_core STATIC
   src/platform/utf8_chars.cpp
   src/common/command_switch.cpp
   src/startup/load_settings.cpp
-  src/common/number_text.cpp)
+  src/common/number_text.cpp
+  src/platform/icon_directory.cpp
+  src/platform/x11/icon_file_image.cpp
+  src/platform/pe_icons/executable_icons.cpp
+  src/platform/pe_icons/file_window.cpp
+  src/platform/pe_icons/pe_layout.cpp
+  src/platform/pe_icons/resource_directory.cpp)
 target_include_directories(pikrim_fuzz_core PUBLIC src)
 target_compile_options(pikrim_fuzz_core PRIVATE
   -fsanitize=fuzzer-no-link,${PIKRIM_FUZZ_SANITIZERS} ${PIKRIM_FUZZ_OPTIONS})

@@ -42,4 +42,7 @@ if(benchmark_FOUND AND NOT PIKRIM_SANITIZE)
                                                          RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
     target_link_libraries(bench_${bench_name} PRIVATE pikrim_fakes benchmark::benchmark)
   endforeach()
+  # The hostile executables are the reader's test fixtures, read by the Linux icon source.
+  target_link_libraries(bench_executable_icons PRIVATE pikrim_x11)
+  target_include_directories(bench_executable_icons PRIVATE tests)
 endif()

@@ -85,3 +85,8 @@ add_test(NAME PikrimInstall.PutsEveryFileInItsPlace
 add_test(NAME PikrimPackage.HoldsTheInstalledFiles
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DEXPECT_PROGRAM=$<TARGET_EXISTS:pikrim>
                  -DPACKAGE=1 -P ${CMAKE_SOURCE_DIR}/cmake/check_x11_install.cmake)
+
+# native_icon_dump, the Linux side of the e2e cross-check of executables' icons against Wine's.
+add_executable(native_icon_dump tests/e2e/fixtures/native_icon_dump.cpp)
+target_link_libraries(native_icon_dump PRIVATE pikrim_x11)
+set_target_properties(native_icon_dump PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -15,8 +15,10 @@ out=${PIKRIM_FUZZ_OUT:-$pikrim_repo/out/fuzz}
 corpora=$pikrim_repo/tests/fixtures/fuzz
 
 # The longest input each target is given: ten stored texts; a list of 16 records; a long
-# command line.
-declare -A max_len=([settings_text]=512 [list_record]=4096 [command_line]=1024)
+# command line; a small executable or icon file holding an icon of four sizes (the seeds reach
+# 45 KB).
+declare -A max_len=([settings_text]=512 [list_record]=4096 [command_line]=1024
+  [executable_icons]=65536 [icon_directory]=65536)
 
 if (($# > 0)); then
   names=("$@")

@@ -6,6 +6,7 @@
 pikrim_packages=(
   cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-i686-posix binutils-mingw-w64-i686 file
+  gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64  # 64-bit seed executables of the icon reader's fuzzing
   wine wine32:i386 fonts-wine fonts-ipafont-gothic
   libxrandr2:i386 libxrender1:i386 libxcursor1:i386 libxi6:i386 libxinerama1:i386 libxcomposite1:i386
   xvfb xserver-xephyr xdotool imagemagick x11-utils python3 locales

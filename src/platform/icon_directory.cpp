@@ -11,6 +11,8 @@ int Word(std::span<const std::uint8_t> bytes, std::size_t at) {
   return bytes[at] | (bytes[at + 1] << 8);
 }
 
+constexpr std::size_t kBitCountAt = 6;  // where an entry holds its colour depth
+
 std::size_t EntryBytes(IconDirectoryKind kind) { return kind == IconDirectoryKind::File ? 16 : 14; }
 
 }  // namespace
@@ -44,4 +46,23 @@ int EdgeToLoad(const std::vector<int>& edges, int wanted) {
     largest = std::max(largest, edge);
   }
   return larger != 0 ? larger : largest;
+}
+
+std::size_t IconEntryAt(std::size_t i, IconDirectoryKind kind) {
+  return kHeaderBytes + i * EntryBytes(kind);
+}
+
+std::optional<std::size_t> EntryToLoad(std::span<const std::uint8_t> directory,
+                                       IconDirectoryKind kind, int wanted) {
+  const std::vector<int> edges = IconImageEdges(directory, kind);
+  const int edge = EdgeToLoad(edges, wanted);
+  std::optional<std::size_t> best;
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    if (edges[i] != edge) continue;
+    if (!best || Word(directory, IconEntryAt(i, kind) + kBitCountAt) >
+                     Word(directory, IconEntryAt(*best, kind) + kBitCountAt)) {
+      best = i;
+    }
+  }
+  return best;
 }

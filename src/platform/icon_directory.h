@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,3 +24,12 @@ std::size_t IconDirectoryBytes(int count, IconDirectoryKind kind);
 // The image to draw an icon from at `wanted` pixels: that size where the icon
 // has it, else the nearest larger one, else the largest; 0 when it lists none.
 int EdgeToLoad(const std::vector<int>& edges, int wanted);
+
+// The byte offset of entry `i` in a directory.
+std::size_t IconEntryAt(std::size_t i, IconDirectoryKind kind);
+
+// The entry to draw an icon from at `wanted` pixels: of the images of the
+// edge EdgeToLoad picks, the one with the most colours (the first of them on a
+// tie). None when the directory lists no image.
+std::optional<std::size_t> EntryToLoad(std::span<const std::uint8_t> directory,
+                                       IconDirectoryKind kind, int wanted);

@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::size_t kHeaderBytes = 6;
 constexpr std::size_t kEntryBytes = 16;
-// Where an entry holds its colour depth, its image's byte count and file offset.
-constexpr std::size_t kBitCountAt = 6, kSizeAt = 8, kOffsetAt = 12;
+// Where an entry holds its image's byte count and file offset.
+constexpr std::size_t kSizeAt = 8, kOffsetAt = 12;
 constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 std::uint32_t Word(std::span<const std::uint8_t> bytes, std::size_t at) {
@@ -19,25 +19,6 @@ std::uint32_t Word(std::span<const std::uint8_t> bytes, std::size_t at) {
 
 std::uint32_t Long(std::span<const std::uint8_t> bytes, std::size_t at) {
   return Word(bytes, at) | (Word(bytes, at + 2) << 16);
-}
-
-std::span<const std::uint8_t> Entry(std::span<const std::uint8_t> file, std::size_t i) {
-  return file.subspan(kHeaderBytes + i * kEntryBytes, kEntryBytes);
-}
-
-// The entry of the chosen size with the most colours; the first of them on a tie.
-std::size_t EntryToLoad(std::span<const std::uint8_t> file, const std::vector<int>& edges,
-                        int wanted) {
-  const int edge = EdgeToLoad(edges, wanted);
-  std::size_t best = edges.size();
-  for (std::size_t i = 0; i < edges.size(); ++i) {
-    if (edges[i] != edge) continue;
-    if (best == edges.size() ||
-        Word(Entry(file, i), kBitCountAt) > Word(Entry(file, best), kBitCountAt)) {
-      best = i;
-    }
-  }
-  return best;
 }
 
 // A 32-bit bitmap whose alpha is zero everywhere was made before icons had
@@ -73,9 +54,10 @@ void TakeAlphaFromMaskWhereNone(std::span<std::uint8_t> bitmap) {
 }  // namespace
 
 std::optional<IconFileImage> IconFileImageFor(std::span<const std::uint8_t> file, int wanted) {
-  const std::vector<int> edges = IconImageEdges(file, IconDirectoryKind::File);
-  if (edges.empty()) return std::nullopt;
-  const std::span<const std::uint8_t> entry = Entry(file, EntryToLoad(file, edges, wanted));
+  const std::optional<std::size_t> chosen = EntryToLoad(file, IconDirectoryKind::File, wanted);
+  if (!chosen) return std::nullopt;
+  const std::span<const std::uint8_t> entry =
+      file.subspan(IconEntryAt(*chosen, IconDirectoryKind::File), kEntryBytes);
   const std::uint64_t offset = Long(entry, kOffsetAt), size = Long(entry, kSizeAt);
   if (size == 0 || offset + size > file.size()) return std::nullopt;
   const std::span<const std::uint8_t> image = file.subspan(offset, size);

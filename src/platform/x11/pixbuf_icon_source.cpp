@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "platform/icon_directory.h"
+#include "platform/pe_icons/executable_icons.h"
 #include "platform/x11/gobject_ptr.h"
 #include "platform/x11/icon_file_image.h"
 #include "platform/x11/pixbuf_drawing.h"
+#include "platform/x11/pread_file_bytes.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 // Larger files are not read, nor larger raster images decoded: no icon needs
 // so much, and a stray huge file must not fill the memory.
@@ -46,11 +46,13 @@ std::optional<Bytes> ReadWhole(const std::string& path) {
   return bytes;
 }
 
-// An icon file is told by its header; the other kinds by gdk-pixbuf's loaders.
+// An icon file and an executable are told by their headers, whatever their
+// names (as the shell tells them); the other kinds by gdk-pixbuf's loaders.
 ImageKind KindOf(const std::string& path) {
   const auto start = ReadStart(path, IconDirectoryBytes(1, IconDirectoryKind::File));
   if (!start || start->empty()) return ImageKind::None;
   if (!IconImageEdges(*start, IconDirectoryKind::File).empty()) return ImageKind::IconFile;
+  if (LooksExecutable(*start)) return ImageKind::Executable;
   int w = 0, h = 0;
   GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), &w, &h);
   if (!format) return ImageKind::None;
@@ -85,19 +87,27 @@ GObjectPtr<GdkPixbuf> DecodeBytes(const Bytes& bytes, const char* format) {
   return Decoded(GDK_PIXBUF(g_object_ref(image)), error);
 }
 
-GObjectPtr<GdkPixbuf> LoadIconFileImage(const std::string& path, int wanted) {
-  const std::optional<Bytes> file = ReadWhole(path);
+GObjectPtr<GdkPixbuf> DecodeIconFile(const std::optional<Bytes>& file, int wanted) {
   if (!file) return nullptr;
   const std::optional<IconFileImage> image = IconFileImageFor(*file, wanted);
   if (!image) return nullptr;
   return DecodeBytes(image->bytes, image->isPng ? "png" : "ico");
 }
 
-GObjectPtr<GdkPixbuf> LoadImage(const std::string& path, ImageKind kind, const Surface& target) {
+GObjectPtr<GdkPixbuf> LoadExecutableIcon(const std::string& path, int index, int wanted) {
+  PreadFileBytes file(path);
+  return DecodeIconFile(ExecutableIconFile(file, index, wanted), wanted);
+}
+
+GObjectPtr<GdkPixbuf> LoadImage(const std::string& path, ImageKind kind, int index,
+                                const Surface& target) {
+  const int wanted = std::min(target.Width(), target.Height());
+  if (kind == ImageKind::Executable) return LoadExecutableIcon(path, index, wanted);
+  if (index != 0) return nullptr;
   GError* error = nullptr;
   switch (kind) {
     case ImageKind::IconFile:
-      return LoadIconFileImage(path, std::min(target.Width(), target.Height()));
+      return DecodeIconFile(ReadWhole(path), wanted);
     case ImageKind::Raster:
       // Read whole, not through a loader fed piece by piece, which takes a cut-off PNG as whole.
       return Decoded(gdk_pixbuf_new_from_file(path.c_str(), &error), error);
@@ -106,6 +116,7 @@ GObjectPtr<GdkPixbuf> LoadImage(const std::string& path, ImageKind kind, const S
                                                        target.Height(), TRUE, &error),
                      error);
     case ImageKind::None:
+    case ImageKind::Executable:
       break;
   }
   return nullptr;
@@ -114,8 +125,14 @@ GObjectPtr<GdkPixbuf> LoadImage(const std::string& path, ImageKind kind, const S
 }  // namespace
 
 int PixbufIconSource::CountIcons(const std::string& path) {
-  counted_ = {path, KindOf(path)};
-  return counted_.kind == ImageKind::None ? 0 : 1;
+  counted_ = {path, KindOf(path), 0};
+  if (counted_.kind == ImageKind::Executable) {
+    PreadFileBytes file(path);
+    counted_.count = CountExecutableIcons(file);
+  } else {
+    counted_.count = counted_.kind == ImageKind::None ? 0 : 1;
+  }
+  return counted_.count;
 }
 
 // The display draws a file's icon right after counting it: the kind told then
@@ -125,8 +142,8 @@ ImageKind PixbufIconSource::KindToDraw(const std::string& path) const {
 }
 
 bool PixbufIconSource::DrawIcon(const std::string& path, int index, Surface& target) {
-  if (index != 0 || target.Width() <= 0 || target.Height() <= 0) return false;
-  const GObjectPtr<GdkPixbuf> image = LoadImage(path, KindToDraw(path), target);
+  if (target.Width() <= 0 || target.Height() <= 0) return false;
+  const GObjectPtr<GdkPixbuf> image = LoadImage(path, KindToDraw(path), index, target);
   return image && DrawPixbufFitted(*image, target);
 }
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "apps/render/scratch_folder.h"
+#include "platform/icon_bitmap.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
 constexpr Pixel kBack = 0x102030;  // what the target holds before an icon is drawn
 constexpr std::uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF;  // RRGGBBAA
 
@@ -55,35 +55,6 @@ Bytes Png(int w, int h, const std::vector<std::uint32_t>& rgba) {
 
 std::vector<std::uint32_t> Plain(int w, int h, std::uint32_t rgba) {
   return std::vector<std::uint32_t>(w * h, rgba);
-}
-
-void Put(Bytes& bytes, std::uint32_t value, int count) {
-  for (int b = 0; b < count; ++b) bytes.push_back((value >> (8 * b)) & 0xFF);
-}
-
-// An icon image as an icon file holds it: a 32-bit bitmap of one colour
-// (bottom-up BGRA rows under a header of doubled height), then its mask: clear,
-// or with the left half of every row set (transparent where there is no alpha).
-Bytes BitmapImage(int edge, std::uint32_t rgba, bool leftHalfMasked = false) {
-  Bytes bytes;
-  for (std::uint32_t v : {40, edge, 2 * edge}) Put(bytes, v, 4);
-  Put(bytes, 1, 2);
-  Put(bytes, 32, 2);
-  for (int i = 0; i < 6; ++i) Put(bytes, 0, 4);
-  const std::uint32_t bgra = ((rgba >> 8) & 0xFF) | (((rgba >> 16) & 0xFF) << 8) |
-                             ((rgba >> 24) << 16) | ((rgba & 0xFF) << 24);
-  for (int i = 0; i < edge * edge; ++i) Put(bytes, bgra, 4);
-  const int maskStride = (edge + 31) / 32 * 4;
-  for (int y = 0; y < edge; ++y) {
-    for (int byte = 0; byte < maskStride; ++byte) {
-      std::uint8_t bits = 0;
-      for (int x = byte * 8; x < byte * 8 + 8; ++x) {
-        if (leftHalfMasked && x < edge / 2) bits |= 0x80 >> (x % 8);
-      }
-      bytes.push_back(bits);
-    }
-  }
-  return bytes;
 }
 
 // An icon file of these images (each with its edge), data after the directory.
