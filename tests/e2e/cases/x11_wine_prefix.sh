@@ -11,15 +11,17 @@ wine_windows=/usr/lib/i386-linux-gnu/wine/i386-windows
 with_icons=(notepad.exe regedit.exe shell32.dll winecfg.exe)
 without_icons=ntdll.dll
 
-# The share of a colour among the grid's pixels, 988 x 760 at (18, 4), in per cent.
-grid_share() {
-  convert "$1" -crop 988x760+18+4 +repage -fill black +opaque "$2" -fill white -opaque "$2" \
-    -colorspace gray -format '%[fx:int(mean * 100)]' info:
+# The share of the grid's pixels, 988 x 760 at (18, 4), that are not its black background, in
+# per cent.
+grid_covered() {
+  convert "$1" -crop 988x760+18+4 +repage -fill white +opaque black -colorspace gray \
+    -format '%[fx:int(mean * 100)]' info:
 }
 
-# Cells all over the grid hold the theme's red icon and the icon file's blue and yellow one.
+# A grid well filled with the programs' icons in many colours, not only the theme's red square and
+# the icon file's blue and yellow one.
 grid_filled() {
-  (($(grid_share "$1" red) >= 10 && $(grid_share "$1" blue) >= 5 && $(grid_share "$1" yellow) >= 2))
+  (($(grid_covered "$1") >= 30 && $(e2e_area_colour_count "$1" 988x760+18+4) > 1000))
 }
 
 pikrim_running() {
@@ -61,20 +63,14 @@ pikrim_wait_until 10 pikrim_running || e2e_fail "the daemon started no pikrim wi
 list=$x11_user_home/.cache/pikrim/ピクリム.pth
 pikrim_wait_until 60 test -s "$list" || e2e_fail "no icon list within 60 s of -activate"
 list_paths "$list" >"$E2E_OUT/list.txt"
-shot=$(x11_wait_screen 60 grid_filled) || e2e_fail "the grid did not fill with both icons within 60 s"
+shot=$(x11_wait_screen 60 grid_filled) || e2e_fail "the grid did not fill with icons within 60 s"
 cp "$shot" "$E2E_OUT/grid.png"
 x11_as_user xscreensaver-command -deactivate >>"$E2E_OUT/command.log" 2>&1 || e2e_fail "-deactivate failed"
 
 mapfile -t listed <"$E2E_OUT/list.txt"
-[[ ${listed[0]:-} == "$data/icons/hicolor/32x32/apps/red.png" ]] ||
-  e2e_fail "the theme icon is not the first record: ${listed[*]}"
-grep -qxF "$system32/pikrim-test.ico" "$E2E_OUT/list.txt" || e2e_fail "the icon file is not listed: ${listed[*]}"
-! grep -qxF "$system32/$without_icons" "$E2E_OUT/list.txt" ||
-  e2e_fail "$without_icons, which holds no icon, is listed"
-programs=0
-for file in "${with_icons[@]}"; do
-  grep -qxF "$system32/$file" "$E2E_OUT/list.txt" && programs=$((programs + 1))
-done
-((${#listed[@]} == 2 + programs)) || e2e_fail "records beyond the home's icons: ${listed[*]}"
-e2e_pass "a list of ${#listed[@]}: the theme icon, the prefix's icon file and $programs of" \
-  "${#with_icons[@]} programs with icons; the grid holds both icons"
+expected=("$data/icons/hicolor/32x32/apps/red.png" "$system32/notepad.exe" "$system32/pikrim-test.ico"
+  "$system32/regedit.exe" "$system32/shell32.dll" "$system32/winecfg.exe")
+[[ ${listed[*]} == "${expected[*]}" ]] || e2e_fail "the list is not the theme icon, then the" \
+  "prefix's icon file and programs with icons in byte order: ${listed[*]}"
+e2e_pass "a list of ${#listed[@]}: the theme icon, then the prefix's icon file and its" \
+  "${#with_icons[@]} programs with icons, not $without_icons; a grid of their icons"
