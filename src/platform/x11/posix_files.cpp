@@ -121,8 +121,7 @@ class PosixFolderListing final : public FolderListing {
       }
       const std::string_view name = entry->d_name;
       if (name == "." || name == "..") continue;
-      std::string path = folder + std::string(name);
-      const bool boundary = boundaries.contains(path);
+      const bool boundary = !boundaries.empty() && boundaries.contains(folder + std::string(name));
       entries_.push_back({std::string(name), AttributesOf(dirfd(dir), *entry, boundary)});
     }
     closedir(dir);
