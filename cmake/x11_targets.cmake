@@ -4,7 +4,7 @@ pkg_check_modules(PIKRIM_X11_LIBS REQUIRED IMPORTED_TARGET x11)
 
 file(GLOB PIKRIM_X11_SOURCES CONFIGURE_DEPENDS src/platform/x11/*.cpp)
 add_library(pikrim_x11 STATIC ${PIKRIM_X11_SOURCES})
-target_link_libraries(pikrim_x11 PUBLIC pikrim_core PkgConfig::PIKRIM_X11_LIBS)
+target_link_libraries(pikrim_x11 PUBLIC pikrim_core PkgConfig::PIKRIM_X11_LIBS Threads::Threads)
 
 file(GLOB_RECURSE PIKRIM_X11_TEST_SOURCES CONFIGURE_DEPENDS tests/platform/x11/*.cpp)
 add_executable(pikrim_x11_tests ${PIKRIM_X11_TEST_SOURCES})

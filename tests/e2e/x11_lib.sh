@@ -183,6 +183,8 @@ x11_user_file() {
 
 # x11_xscreensaver_names_pikrim [ARG...]: the user's ~/.xscreensaver runs the installed pikrim
 # --root with the arguments, alone (mode one), never on its own (an hour to blank) and unlocked.
+# With x11_pikrim_env set (NAME=VALUE words), pikrim runs with those variables too.
+x11_pikrim_env=
 x11_xscreensaver_names_pikrim() {
   x11_user_file .xscreensaver <<EOF
 timeout:	1:00:00
@@ -194,7 +196,7 @@ splash:		False
 dpmsEnabled:	False
 mode:		one
 selected:	0
-programs:	"Pikrim" $(x11_installed_pikrim) --root $* \n
+programs:	"Pikrim" ${x11_pikrim_env:+env $x11_pikrim_env }$(x11_installed_pikrim) --root $* \n
 EOF
 }
 

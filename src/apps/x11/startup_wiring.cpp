@@ -6,6 +6,7 @@
 
 #include "display/display_form.h"
 #include "iconlist/icon_list_reader.h"
+#include "iconlist/rule_by_place.h"
 #include "iconlist/scan_window.h"
 #include "iconlist/theme_icons.h"
 #include "platform/clock_random.h"
@@ -14,6 +15,7 @@
 #include "platform/x11/no_mci.h"
 #include "platform/x11/pixbuf_icon_source.h"
 #include "platform/x11/posix_files.h"
+#include "platform/x11/scan_places.h"
 #include "platform/x11/steady_clock.h"
 #include "platform/x11/xdg_places.h"
 #include "startup/load_settings.h"
@@ -35,10 +37,16 @@ class X11StartupForms final : public StartupForms {
         [&files = program.files] { return OpenIconList(files); }, KeyEnding::AnyKey);
     display_->Show();
   }
-  // One file per icon and theme, of the size that shows best at the display's icon size.
+  // In the icon folders one file per icon and theme, of the size that shows
+  // best at the display's icon size; in the Windows places every file of the
+  // six kinds that holds an icon.
   void ShowScanModal(Program& program) override {
-    ThemeIconRule rule(program.files, iconFolders_,
-                       ScaledFrom96(program.settings.icon_Size, program.host.Dpi()));
+    ThemeIconRule themes(program.files, iconFolders_,
+                         ScaledFrom96(program.settings.icon_Size, program.host.Dpi()));
+    ExecutableIconRule windows(icons_);
+    std::vector<RuleByPlace::Place> themePlaces;
+    for (const std::string& folder : iconFolders_) themePlaces.push_back({folder, themes});
+    RuleByPlace rule(std::move(themePlaces), windows);
     ScanWindow scan(program.host, program.files, rule, program.ListReady);
     scan.ShowModal();
   }
@@ -64,7 +72,7 @@ int RunPikrim(Host& host, const SaverOptions& options) {
   OptionsOverStore store(file, options);
   const XdgEnvironment places = ProcessXdgEnvironment();
   const std::vector<std::string> iconFolders = IconFolders(places);
-  PosixFiles files(iconFolders, IconListFolderOf(places));
+  PosixFiles files(ProcessScanPlaces(iconFolders, places.home), IconListFolderOf(places));
   PixbufIconSource icons;
   SteadyClock clock;
   ClockRandom random(clock);

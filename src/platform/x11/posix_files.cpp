@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -71,8 +74,11 @@ class PosixFile final : public RandomAccessFile {
 // into a loop, as it does not follow a junction on Windows); a file, or a
 // link to one, has none; anything else (a pipe, a socket, a device, a broken
 // link) is System, which the scan leaves out. A name starting with "." is Hidden.
-std::uint32_t AttributesOf(int folder, const dirent& entry) {
+// A boundary is a folder the walk does not enter, as a link to one; it is
+// not looked at, since a share mounted there might not answer.
+std::uint32_t AttributesOf(int folder, const dirent& entry, bool boundary) {
   std::uint32_t attributes = entry.d_name[0] == '.' ? FileAttribute::Hidden : 0;
+  if (boundary) return attributes | FileAttribute::Directory | FileAttribute::ReparsePoint;
   unsigned char type = entry.d_type;
   bool link = type == DT_LNK;
   struct stat info;
@@ -97,7 +103,7 @@ std::uint32_t AttributesOf(int folder, const dirent& entry) {
 // a read that breaks off gives the entries read before it, then Failed.
 class PosixFolderListing final : public FolderListing {
  public:
-  explicit PosixFolderListing(const std::string& folder) {
+  PosixFolderListing(const std::string& folder, const std::unordered_set<std::string>& boundaries) {
     const int fd =
         UsablePath(folder) ? open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
@@ -115,7 +121,8 @@ class PosixFolderListing final : public FolderListing {
       }
       const std::string_view name = entry->d_name;
       if (name == "." || name == "..") continue;
-      entries_.push_back({std::string(name), AttributesOf(dirfd(dir), *entry)});
+      const bool boundary = !boundaries.empty() && boundaries.contains(folder + std::string(name));
+      entries_.push_back({std::string(name), AttributesOf(dirfd(dir), *entry, boundary)});
     }
     closedir(dir);
     std::sort(entries_.begin(), entries_.end(),
@@ -134,9 +141,34 @@ class PosixFolderListing final : public FolderListing {
   bool failed_ = false;
 };
 
-class AnsweredProbe final : public DriveProbe {
+// The root is opened and its first entry read on a thread that is never
+// waited for: a share that does not answer may hold it for a long time. The
+// thread shares nothing with the caller but the flag it sets.
+class PosixDriveProbe final : public DriveProbe {
  public:
-  bool Answered() override { return true; }
+  explicit PosixDriveProbe(const std::string& root)
+      : answered_(std::make_shared<std::atomic<bool>>(false)) {
+    if (!UsablePath(root)) {
+      answered_->store(true);
+      return;
+    }
+    try {
+      std::thread([answered = answered_, folder = root] {
+        if (DIR* dir = opendir(folder.c_str())) {
+          readdir(dir);
+          closedir(dir);
+        }
+        answered->store(true);
+      }).detach();
+    } catch (const std::system_error&) {
+      answered_->store(true);  // no thread to spare: the listing itself will tell
+    }
+  }
+
+  bool Answered() override { return answered_->load(); }
+
+ private:
+  std::shared_ptr<std::atomic<bool>> answered_;
 };
 
 bool IsFolder(const std::string& path) {
@@ -160,8 +192,10 @@ void FlushFolder(const std::string& folder) {
 
 }  // namespace
 
-PosixFiles::PosixFiles(std::vector<std::string> roots, std::string listFolder)
-    : roots_(std::move(roots)), listFolder_(std::move(listFolder)) {}
+PosixFiles::PosixFiles(ScanPlaces places, std::string listFolder)
+    : places_(std::move(places)),
+      boundaries_(places_.boundaries.begin(), places_.boundaries.end()),
+      listFolder_(std::move(listFolder)) {}
 
 std::string PosixFiles::ProgramFolder() {
   char buffer[PATH_MAX];
@@ -220,18 +254,22 @@ std::optional<std::string> PosixFiles::EncodeRecordPath(const std::string& path)
 
 std::string PosixFiles::DriveList() {
   std::string list;
-  for (const std::string& root : roots_) list.append(root).push_back('\0');
+  for (const ScanPlace& place : places_.places) list.append(place.root).push_back('\0');
   return list;
 }
 
 DriveType PosixFiles::TypeOfDrive(const std::string& root) {
+  const auto place = std::find_if(places_.places.begin(), places_.places.end(),
+                                  [&root](const ScanPlace& p) { return p.root == root; });
+  if (place == places_.places.end()) return DriveType::NoRootDir;
+  if (place->type == DriveType::Remote) return DriveType::Remote;
   return IsFolder(root) ? DriveType::Fixed : DriveType::NoRootDir;
 }
 
 std::unique_ptr<FolderListing> PosixFiles::ListFolder(const std::string& folder) {
-  return std::make_unique<PosixFolderListing>(folder);
+  return std::make_unique<PosixFolderListing>(folder, boundaries_);
 }
 
-std::unique_ptr<DriveProbe> PosixFiles::ProbeRoot(const std::string&) {
-  return std::make_unique<AnsweredProbe>();
+std::unique_ptr<DriveProbe> PosixFiles::ProbeRoot(const std::string& root) {
+  return std::make_unique<PosixDriveProbe>(root);
 }

@@ -1,20 +1,22 @@
 // The file services on a POSIX system. Paths are the system's own ("/"
 // between names), UTF-8 as the desktop names its files; list records hold a
-// path's bytes as they are. The scan's "drives" are folders given at
-// construction (the desktop's icon folders), each a fixed drive.
+// path's bytes as they are. The scan's "drives" are the places given at
+// construction (see scan_places.h).
 #pragma once
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/x11/scan_places.h"
 
 class PosixFiles final : public Files {
  public:
-  // roots: the folders the scan walks, in its order, each ending in "/";
-  // listFolder: where the icon list lives (created with its parents as needed).
-  PosixFiles(std::vector<std::string> roots, std::string listFolder);
+  // places: what the scan walks, in its order; listFolder: where the icon
+  // list lives (created with its parents as needed).
+  PosixFiles(ScanPlaces places, std::string listFolder);
 
   // The folder of the running program (from /proc/self/exe).
   std::string ProgramFolder() override;
@@ -35,15 +37,18 @@ class PosixFiles final : public Files {
   void DecodeRecordPath(std::string_view bytes, std::string& into) override { into.assign(bytes); }
   // The roots, each ended by a NUL.
   std::string DriveList() override;
-  // Fixed for a root that is a folder now, NoRootDir otherwise.
+  // A fixed place is Fixed when its root is a folder now, NoRootDir
+  // otherwise; a network place is Remote without asking the share, which
+  // might not answer. Any other root is NoRootDir.
   DriveType TypeOfDrive(const std::string& root) override;
   // The folder's entries sorted by their bytes, so every scan meets them in
   // the same order; see posix_files.cpp for the attributes they carry.
   std::unique_ptr<FolderListing> ListFolder(const std::string& folder) override;
-  // Local folders answer at once.
+  // Opens and reads the root on a thread of its own.
   std::unique_ptr<DriveProbe> ProbeRoot(const std::string& root) override;
 
  private:
-  std::vector<std::string> roots_;
+  ScanPlaces places_;
+  std::unordered_set<std::string> boundaries_;
   std::string listFolder_;
 };

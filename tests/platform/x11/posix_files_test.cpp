@@ -155,15 +155,57 @@ TEST_F(PosixFilesTest, ARecordHoldsAPathOfUpTo255BytesAsItIs) {
   EXPECT_EQ(decoded, "/usr/share/アイコン.png");
 }
 
-TEST_F(PosixFilesTest, TheDrivesAreTheGivenFoldersAndFixedWhenTheyExist) {
+TEST_F(PosixFilesTest, TheDrivesAreTheGivenPlacesAndFixedOnesWhenTheyExist) {
   tree.AddFolder("icons");
-  PosixFiles roots({tree.Path("icons") + "/", tree.Path("pixmaps") + "/"}, tree.Path("cache"));
-  EXPECT_EQ(roots.DriveList(), tree.Path("icons") + "/" + '\0' + tree.Path("pixmaps") + "/" + '\0');
-  EXPECT_EQ(roots.TypeOfDrive(tree.Path("icons") + "/"), DriveType::Fixed);
-  EXPECT_EQ(roots.TypeOfDrive(tree.Path("pixmaps") + "/"), DriveType::NoRootDir);
-  EXPECT_TRUE(roots.ProbeRoot(tree.Path("icons") + "/")->Answered());
-  EXPECT_EQ(roots.IconListFolder(), tree.Path("cache"));
-  EXPECT_EQ(roots.LocalAppDataFolder(), std::nullopt);
+  PosixFiles places({{{tree.Path("icons") + "/", DriveType::Fixed},
+                      {tree.Path("pixmaps") + "/", DriveType::Fixed},
+                      {tree.Path("share") + "/", DriveType::Remote}},
+                     {}},
+                    tree.Path("cache"));
+  EXPECT_EQ(places.DriveList(), tree.Path("icons") + "/" + '\0' + tree.Path("pixmaps") + "/" +
+                                    '\0' + tree.Path("share") + "/" + '\0');
+  EXPECT_EQ(places.TypeOfDrive(tree.Path("icons") + "/"), DriveType::Fixed);
+  EXPECT_EQ(places.TypeOfDrive(tree.Path("pixmaps") + "/"), DriveType::NoRootDir);
+  // A share is not asked; its probe tells whether it answers.
+  EXPECT_EQ(places.TypeOfDrive(tree.Path("share") + "/"), DriveType::Remote);
+  EXPECT_EQ(places.TypeOfDrive(tree.Path() + "/"), DriveType::NoRootDir);
+  EXPECT_EQ(places.IconListFolder(), tree.Path("cache"));
+  EXPECT_EQ(places.LocalAppDataFolder(), std::nullopt);
+}
+
+// Waits for the probe's thread, however long the machine takes to start it.
+bool AnswersAtLast(DriveProbe& probe) {
+  for (int polls = 0; polls < 6000; ++polls) {
+    if (probe.Answered()) return true;
+    usleep(10000);
+  }
+  return false;
+}
+
+TEST_F(PosixFilesTest, AProbeAnswersForARootWhateverItAnswers) {
+  tree.AddFolder("share");
+  EXPECT_TRUE(AnswersAtLast(*files.ProbeRoot(tree.Path("share") + "/")));
+  EXPECT_TRUE(AnswersAtLast(*files.ProbeRoot(tree.Path("missing") + "/")));
+  EXPECT_TRUE(AnswersAtLast(*files.ProbeRoot(std::string("/a\0b", 4))));
+}
+
+TEST_F(PosixFilesTest, ABoundaryIsListedAsALinkToAFolderWithoutBeingLookedAt) {
+  using namespace FileAttribute;
+  tree.AddFolder("c/mounted");
+  tree.AddFolder("c/.hidden-mount");
+  tree.AddFolder("c/plain");
+  tree.AddFile("c/mounted-file");
+  PosixFiles bounded({{},
+                      {tree.Path("c/mounted"), tree.Path("c/.hidden-mount"),
+                       tree.Path("c/mounted-file"), tree.Path("c")}},
+                     tree.Path("cache"));
+  const Listed listed = ListAll(bounded, tree.Path("c") + "/");
+  EXPECT_EQ(listed.last, FolderListing::Step::End);
+  EXPECT_EQ(Described(listed.entries),
+            Described({{".hidden-mount", Hidden | Directory | ReparsePoint},
+                       {"mounted", Directory | ReparsePoint},
+                       {"mounted-file", Directory | ReparsePoint},
+                       {"plain", Directory}}));
 }
 
 TEST_F(PosixFilesTest, TheProgramFolderHoldsTheRunningProgram) {

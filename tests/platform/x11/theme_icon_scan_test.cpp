@@ -49,7 +49,7 @@ class ThemeIconScanTest : public testing::Test {
 
   // Scans as the scan window does: into a temporary file that becomes the list.
   Strings Scan(int wanted = 48) {
-    PosixFiles files(roots, tree.Path("cache/pikrim"));
+    PosixFiles files(FixedPlaces(roots), tree.Path("cache/pikrim"));
     DeleteIconList(files);
     const std::unique_ptr<StagedIconList> staged = StagedIconList::Create(files);
     EXPECT_NE(staged, nullptr);
