@@ -28,9 +28,9 @@ endif()
 # Parameterised cases are listed by the names their suites give them, not by a dump of their values.
 gtest_discover_tests(pikrim_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${PIKRIM_TEST_PROPERTIES})
 
-add_subdirectory(src/apps/render)
-
 include(cmake/x11_targets.cmake)
+
+add_subdirectory(src/apps/render)
 
 find_package(benchmark QUIET)
 if(benchmark_FOUND AND NOT PIKRIM_SANITIZE)

@@ -2,9 +2,21 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PIKRIM_X11_LIBS REQUIRED IMPORTED_TARGET x11)
 
+# The pieces that need no X server, which pikrim-render draws with too: icons through gdk-pixbuf
+# and the POSIX files and places the scan walks.
+set(PIKRIM_LINUX_ICON_SOURCES icon_file_image.cpp pixbuf_drawing.cpp pixbuf_icon_source.cpp
+                              posix_files.cpp pread_file_bytes.cpp scan_places.cpp mount_table.cpp)
+list(TRANSFORM PIKRIM_LINUX_ICON_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/platform/x11/)
+pkg_check_modules(GDK_PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
+add_library(pikrim_linux_icons STATIC ${PIKRIM_LINUX_ICON_SOURCES})
+target_link_libraries(pikrim_linux_icons PUBLIC pikrim_core Threads::Threads
+                                         PRIVATE PkgConfig::GDK_PIXBUF)
+
 file(GLOB PIKRIM_X11_SOURCES CONFIGURE_DEPENDS src/platform/x11/*.cpp)
+list(REMOVE_ITEM PIKRIM_X11_SOURCES ${PIKRIM_LINUX_ICON_SOURCES})
 add_library(pikrim_x11 STATIC ${PIKRIM_X11_SOURCES})
-target_link_libraries(pikrim_x11 PUBLIC pikrim_core PkgConfig::PIKRIM_X11_LIBS Threads::Threads)
+target_link_libraries(pikrim_x11 PUBLIC pikrim_core pikrim_linux_icons PkgConfig::PIKRIM_X11_LIBS
+                                        Threads::Threads)
 
 file(GLOB_RECURSE PIKRIM_X11_TEST_SOURCES CONFIGURE_DEPENDS tests/platform/x11/*.cpp)
 add_executable(pikrim_x11_tests ${PIKRIM_X11_TEST_SOURCES})
@@ -29,9 +41,7 @@ add_executable(pikrim ${PIKRIM_X11_APP_SOURCES})
 target_link_libraries(pikrim PRIVATE pikrim_x11)
 set_target_properties(pikrim PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-# Icon images through gdk-pixbuf; the tests write their image files with it too.
-pkg_check_modules(GDK_PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
-target_link_libraries(pikrim_x11 PRIVATE PkgConfig::GDK_PIXBUF)
+# The tests write their image files with gdk-pixbuf.
 target_link_libraries(pikrim_x11_tests PRIVATE PkgConfig::GDK_PIXBUF)
 
 # Text: faces found through fontconfig, drawn by FreeType.

@@ -1,5 +1,6 @@
-// pikrim-render: runs the display engine headless on synthetic icons, prints
-// a line per cycle and writes frames as PNG and a draw trace as JSON lines.
+// pikrim-render: runs the display engine headless on synthetic icons or those
+// of the image files under a folder, prints a line per cycle and writes
+// frames as PNG and a draw trace as JSON lines.
 #include <iostream>
 #include <string>
 #include <vector>

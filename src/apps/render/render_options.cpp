@@ -19,6 +19,9 @@ const char* const RenderUsage =
     "  --out DIR          write frames as DIR/frame-000001.png, ...\n"
     "  --png-every N      with --out: write frames 1, 1+N, 1+2N, ... (default 1)\n"
     "  --trace FILE       write one JSON line per frame with its drawing operations\n"
+    "  --icons DIR        draw the icons of the PNG, SVG, XPM and ICO files under DIR,\n"
+    "                     one per icon name and theme as the Linux scan lists them\n"
+    "                     (default: synthetic icons)\n"
     "  --real-time        wait out every pause and timer as the running saver does,\n"
     "                     then print the share of one core the run's own work took\n";
 
@@ -87,6 +90,9 @@ class Parser {
       } else if (name == "--png-every") {
         Whole(name, o_.pngEvery, 1, std::numeric_limits<int>::max());
         pngEveryGiven = true;
+      } else if (name == "--icons") {
+        o_.iconsDir = Value(name);
+        if (error_.empty() && o_.iconsDir.empty()) error_ = "--icons needs a folder";
       } else if (name == "--real-time") {
         o_.realTime = true;
       } else if (name == "--trace") {

@@ -20,6 +20,8 @@ struct RenderOptions {
   int pngEvery = 1;       // with outDir: frames 1, 1 + N, 1 + 2N, ... are written
   std::string traceFile;  // one JSON line per frame; empty: none
   bool realTime = false;  // the clock runs at the wall clock's pace
+  // The image files under this folder give the icons; empty: the synthetic ones.
+  std::string iconsDir;
 };
 
 struct ParsedOptions {

@@ -9,17 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "apps/render/folder_icons.h"
 #include "apps/render/icon_library.h"
 #include "apps/render/png_writer.h"
 #include "apps/render/trace_line.h"
 #include "display/display_form.h"
 #include "iconlist/icon_list_reader.h"
 #include "platform/clock_random.h"
+#include "platform/dpi.h"
 #include "platform/fakes/memory_files.h"
 #include "platform/fakes/memory_settings_store.h"
 #include "platform/fakes/simulated_cd.h"
 #include "platform/fakes/synthetic_icons.h"
 #include "platform/fakes/test_host.h"
+#include "platform/x11/pixbuf_icon_source.h"
 #include "startup/load_settings.h"
 
 namespace {
@@ -74,7 +77,7 @@ class RenderSession {
   int Run() {
     if (!OpenOutputs()) return 1;
     LoadSettingsOfOptions();
-    AddIconLibrary(files_, icons_);
+    if (!ListIcons()) return 2;
     host_.SetPumpBudget(std::numeric_limits<std::int64_t>::max());
     host_.SetDpi(o_.dpi);
     FrameLog& log = host_.Frames();
@@ -137,6 +140,19 @@ class RenderSession {
       store.Write(SettingsAppName, SettingsSectionName, key, text);
     }
     LoadSettings(store, settings_);
+  }
+
+  // The synthetic library, or the files under the icons' folder at the
+  // display's icon size; false when that folder holds none.
+  bool ListIcons() {
+    if (o_.iconsDir.empty()) {
+      AddIconLibrary(files_, syntheticIcons_);
+      return true;
+    }
+    if (ListFolderIcons(o_.iconsDir, ScaledFrom96(settings_.icon_Size, o_.dpi), files_) > 0)
+      return true;
+    err_ << "pikrim-render: no PNG, SVG, XPM or ICO file under " << o_.iconsDir << "\n";
+    return false;
   }
 
   void OnFrame(const Frame& frame, const Surface& image) {
@@ -203,7 +219,9 @@ class RenderSession {
   SeededClock clock_{host_.Clock(), o_.seed};
   ClockRandom random_{clock_};
   MemoryFiles files_{"C:\\Pikrim"};
-  SyntheticIcons icons_;
+  SyntheticIcons syntheticIcons_;
+  PixbufIconSource fileIcons_;
+  IconSource& icons_ = o_.iconsDir.empty() ? static_cast<IconSource&>(syntheticIcons_) : fileIcons_;
   SimulatedCd cd_{host_.Clock()};  // no disc: the music switches itself off
   Settings settings_;
   DisplayForm form_{host_,  random_, settings_,

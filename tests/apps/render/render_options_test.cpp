@@ -25,6 +25,7 @@ TEST(RenderOptions, NoArgumentsGiveOneCycleOnTheDefaultScreen) {
   EXPECT_TRUE(o.settings.empty());
   EXPECT_TRUE(o.outDir.empty());
   EXPECT_TRUE(o.traceFile.empty());
+  EXPECT_TRUE(o.iconsDir.empty());
   EXPECT_FALSE(o.realTime);
 }
 
@@ -40,6 +41,7 @@ TEST(RenderOptions, ReadsEveryOption) {
                                  "--out",       "frames",
                                  "--png-every", "10",
                                  "--trace",     "t.jsonl",
+                                 "--icons",     "/usr/share/icons",
                                  "--real-time"});
   ASSERT_TRUE(p.options) << p.error;
   const RenderOptions& o = *p.options;
@@ -56,6 +58,7 @@ TEST(RenderOptions, ReadsEveryOption) {
   EXPECT_EQ(o.outDir, "frames");
   EXPECT_EQ(o.pngEvery, 10);
   EXPECT_EQ(o.traceFile, "t.jsonl");
+  EXPECT_EQ(o.iconsDir, "/usr/share/icons");
   EXPECT_TRUE(o.realTime);
 }
 
@@ -94,6 +97,8 @@ TEST(RenderOptions, RejectsBadArgumentsWithAMessage) {
       {"--out", "d", "--png-every", "0"},
       {"--out", ""},
       {"--trace"},
+      {"--icons"},
+      {"--icons", ""},
       {"--set", "icon_Size"},
       {"--set", "=3"},
       {"--set", "iconSize=3"},

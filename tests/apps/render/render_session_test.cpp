@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/render/png_writer.h"
+#include "apps/render/read_png.h"
 #include "apps/render/scratch_folder.h"
 
 namespace {
@@ -161,4 +163,60 @@ TEST_F(RenderSession, InRealTimeWaitsOutThePausesAndReportsTheCpuShare) {
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5 * 25));
   EXPECT_NE(out_.str().find("\ncpu "), std::string::npos) << out_.str();
   EXPECT_NE(out_.str().find("% of one core over "), std::string::npos) << out_.str();
+}
+
+// A folder of two icons, a red PNG in a size folder and a blue SVG, and a
+// file of no icon kind: every icon of the grid is one of the two colours.
+TEST_F(RenderSession, DrawsTheIconsOfTheImageFilesUnderTheIconsFolder) {
+  const fs::path icons = dir_ / "icons-folder";
+  fs::create_directories(icons / "32x32" / "apps");
+  Surface red("red");
+  red.Resize(32, 32);
+  red.SetBackColor(0x0000FF);  // 0x00BBGGRR
+  ASSERT_TRUE(WritePng((icons / "32x32" / "apps" / "red.png").string(), red));
+  std::ofstream(icons / "blue.svg")
+      << "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
+         "<rect width='16' height='16' fill='#0000ff'/></svg>";
+  std::ofstream(icons / "notes.txt") << "not an icon";
+
+  RenderOptions o = Small();
+  o.fill = 8;
+  o.clear = 4;
+  o.iconsDir = icons.string();
+  o.outDir = (dir_ / "png").string();
+  ASSERT_EQ(Run(o), 0) << err_.str();
+
+  // The list alternates the two, so the full grid shows five cells of each, whole, and nothing
+  // else.
+  constexpr std::size_t kFiveIcons = 5 * 32 * 32;
+  bool fullGridSeen = false;
+  for (const auto& entry : fs::directory_iterator(o.outDir)) {
+    std::size_t red = 0, blue = 0, others = 0;
+    for (const Pixel p : ReadPng(entry.path()).pixels) {
+      if (p == 0xFF0000) {
+        ++red;
+      } else if (p == 0x0000FF) {
+        ++blue;
+      } else if (p != 0) {
+        ++others;
+      }
+    }
+    fullGridSeen |= red == kFiveIcons && blue == kFiveIcons && others == 0;
+  }
+  EXPECT_TRUE(fullGridSeen);
+}
+
+TEST_F(RenderSession, AnIconsFolderWithoutIconFilesFailsWithOneLine) {
+  const fs::path empty = dir_ / "empty", textOnly = dir_ / "text-only";
+  fs::create_directories(empty);
+  fs::create_directories(textOnly);
+  std::ofstream(textOnly / "readme.txt") << "no icon here";
+  for (const fs::path& folder : {dir_ / "missing", empty, textOnly}) {
+    RenderOptions o = Small();
+    o.iconsDir = folder.string();
+    EXPECT_EQ(Run(o), 2) << folder;
+    EXPECT_EQ(err_.str(),
+              "pikrim-render: no PNG, SVG, XPM or ICO file under " + folder.string() + "\n");
+    EXPECT_TRUE(out_.str().empty());
+  }
 }
