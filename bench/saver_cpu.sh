@@ -1,34 +1,38 @@
 #!/usr/bin/env bash
-# The running saver's CPU use: Pikrim.scr /s under Wine in a 1920x1080 Xvfb at the default pace
-# (4) and pause (40 ms), with Wine's own libraries as icons; after a settling time, the CPU time
-# the program's process spends in SECONDS (default 30) of wall time, as a share of one core.
-# Wine's server and the X server are reported beside it: they present the frames.
-# Then the same drawing natively: pikrim-render in real time for as many frames
-# as the saver draws in SECONDS at the default pause.
+# The running saver's CPU use against the floor of presenting alone, under Wine in a 1920x1080
+# Xvfb at the default pace (4) and pause (40 ms), with Wine's own libraries as icons.
 #
-#   bench/saver_cpu.sh [SECONDS]     (PIKRIM_WIN32_BUILD: the folder holding Pikrim.scr,
+# Pikrim.scr /s plays the zoom-drop fill and the ring dance in every cycle (PIKRIM_FILL and
+# PIKRIM_CLEAR, a developer's switch): from the window's appearance the fill runs 350 frames
+# and the dance 322 (15 to 20 s each at 42 to 57 ms a frame), so FILL_WINDOW lies in the fill
+# and DANCE_WINDOW in the dance. Then present_floor.exe, on the display's own window, picture box
+# and frame end, presents a full-screen picture changing every pixel each frame, then one
+# changing a tenth of it. Each figure is the CPU time spent in the window as a share of one
+# core, with Wine's server and the X server beside it (they carry the frames to the screen);
+# the ratios are the saver's share over the floor's: the fill against the tenth, the dance
+# against the whole. Then the same drawing natively: pikrim-render in real time for the frames
+# of the fill and the dance up to the dance window's end.
+#
+#   bench/saver_cpu.sh [SECONDS]     (the floor's measured time, default 8;
+#                                     PIKRIM_WIN32_BUILD: the folder holding Pikrim.scr
+#                                     and present_floor.exe,
 #                                     PIKRIM_NATIVE_BUILD: the one holding pikrim-render)
 #
-#   percent PikrimScr_1920x1080 7.9
-#   percent PikrimRender_1920x1080 1.2
+#   percent PikrimScr_fill_1920x1080 7.9 (Wineserver 2.1, Xvfb 1.5)
+#   percent PikrimScr_dance_1920x1080 9.0 (Wineserver 2.3, Xvfb 3.4)
+#   percent Floor_tenth_1920x1080 6.9 (Wineserver 2.0, Xvfb 1.0)
+#   percent Floor_whole_1920x1080 7.7 (Wineserver 2.1, Xvfb 3.0)
+#   ratio fill_over_floor 1.14 (aim <= 1.2)
+#   ratio dance_over_floor 1.17 (aim <= 1.2)
+#   percent PikrimRender_1920x1080 0.6
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 source "$(dirname "$0")/../tests/e2e/display_lib.sh"
 
-seconds=${1:-30}
-settle=5
-
-# The display's screen is 1920x1080 here, not the cases' 1024x768.
-pikrim_xvfb_start() {
-  local logdir=$1
-  local number_file=$logdir/xvfb.display
-  : >"$number_file"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
-    3>"$number_file" >"$logdir/xvfb.log" 2>&1 </dev/null &
-  pikrim_xvfb_pid=$!
-  pikrim_wait_until 10 test -s "$number_file" || return 1
-  DISPLAY=:$(head -n 1 "$number_file")
-  export DISPLAY
-}
+floor_seconds=${1:-8}
+floor_settle=2
+fill_window=(3 11)   # seconds after the window appeared: from, to
+dance_window=(21 28)
+export PIKRIM_XVFB_SCREEN=1920x1080x24
 
 # Clock ticks of user and system time the process PID has used.
 cpu_ticks() {
@@ -50,33 +54,117 @@ percent() {
   awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$2" 'BEGIN { printf "%.1f", 100 * t / hz / s }'
 }
 
+# sample PID: "PROGRAM SERVER XVFB", the ticks each has used so far.
+sample() {
+  local server
+  server=$(our_wineserver)
+  echo "$(cpu_ticks "$1") $([[ -n $server ]] && cpu_ticks "$server" || echo 0)" \
+    "$(cpu_ticks "$pikrim_xvfb_pid")"
+}
+
+# shares BEFORE AFTER SECONDS: the three shares of one core between two samples.
+shares() {
+  local a b
+  read -ra a <<<"$1"
+  read -ra b <<<"$2"
+  echo "$(percent $((b[0] - a[0])) "$3") $(percent $((b[1] - a[1])) "$3")" \
+    "$(percent $((b[2] - a[2])) "$3")"
+}
+
+# report NAME SHARES: a line of the program's share with the servers' beside it.
+report() {
+  local s
+  read -ra s <<<"$2"
+  echo "percent ${1}_1920x1080 ${s[0]} (Wineserver ${s[1]}, Xvfb ${s[2]})"
+}
+
+# ratio NAME SAVER FLOOR: the saver's share over the floor's.
+ratio() {
+  awk -v name="$1" -v a="$2" -v b="$3" \
+    'BEGIN { printf "ratio %s %.2f (aim <= 1.2)\n", name, (b > 0 ? a / b : 0) }'
+}
+
+# window_shares START FROM TO: sets measured to the shares of Pikrim.scr and the servers from
+# FROM to TO seconds after the time START.
+window_shares() {
+  local before
+  sleep_until "$1" "$2"
+  before=$(sample "$e2e_program_pid")
+  sleep_until "$1" "$3"
+  e2e_scr_running || e2e_fail "Pikrim.scr ended before $3 s"
+  measured=$(shares "$before" "$(sample "$e2e_program_pid")" $(($3 - $2)))
+}
+
+# saver_windows: runs Pikrim.scr and sets fill_shares and dance_shares.
+saver_windows() {
+  local start
+  PIKRIM_FILL=8 PIKRIM_CLEAR=1
+  export PIKRIM_FILL PIKRIM_CLEAR
+  display_start /s
+  start=$(date +%s.%N)
+  unset PIKRIM_FILL PIKRIM_CLEAR
+  [[ $(tr '\0' ' ' <"/proc/$e2e_program_pid/cmdline") == *Pikrim.scr* ]] ||
+    e2e_fail "process $e2e_program_pid is not Pikrim.scr"
+  window_shares "$start" "${fill_window[@]}"
+  fill_shares=$measured
+  window_shares "$start" "${dance_window[@]}"
+  dance_shares=$measured
+  echo "screenshot $(e2e_screenshot saver_cpu)"
+  pikrim_end_process "$e2e_program_pid"
+}
+
+# sleep_until START SECONDS: sleeps until SECONDS after the time START.
+sleep_until() {
+  local left
+  left=$(awk -v s="$1" -v d="$2" -v now="$(date +%s.%N)" 'BEGIN { print s + d - now }')
+  awk -v l="$left" 'BEGIN { exit !(l > 0) }' && sleep "$left"
+  return 0
+}
+
+# floor_shares [--tenth]: runs present_floor.exe and sets measured to its shares and the
+# servers' after the settling time.
+floor_shares() {
+  local pid before after
+  pushd "$e2e_prefix/drive_c/Pikrim" >/dev/null || e2e_fail "no folder C:\\Pikrim"
+  wine 'C:\Pikrim\present_floor.exe' "$@" $((floor_settle + floor_seconds + 1)) \
+    >>"$E2E_OUT/present_floor.log" 2>&1 </dev/null &
+  pid=$!
+  popd >/dev/null
+  sleep "$floor_settle"
+  before=$(sample "$pid")
+  sleep "$floor_seconds"
+  pikrim_alive "$pid" || e2e_fail "present_floor.exe $* ended early (see $E2E_OUT/present_floor.log)"
+  after=$(sample "$pid")
+  pikrim_wait_until 10 pikrim_not_alive "$pid" || e2e_fail "present_floor.exe $* did not end"
+  wait "$pid" || e2e_fail "present_floor.exe $* failed"
+  measured=$(shares "$before" "$after" "$floor_seconds")
+}
+
+[[ -f $PIKRIM_WIN32_BUILD/present_floor.exe ]] ||
+  e2e_fail "present_floor.exe is not built ($PIKRIM_WIN32_BUILD/present_floor.exe)"
 e2e_start_wine
+pikrim_prefix_install "$e2e_prefix" "$PIKRIM_WIN32_BUILD/present_floor.exe"
 display_setting icon_Fast ' 4'
 display_setting pc_spec ' 40'
 display_setting BGM ' 0'
 display_icon_list
-display_start /s
-sleep "$settle"
-e2e_scr_running || e2e_fail "Pikrim.scr ended during the settling time"
-[[ $(tr '\0' ' ' <"/proc/$e2e_program_pid/cmdline") == *Pikrim.scr* ]] ||
-  e2e_fail "process $e2e_program_pid is not Pikrim.scr"
-server=$(our_wineserver)
-program0=$(cpu_ticks "$e2e_program_pid")
-server0=$([[ -n $server ]] && cpu_ticks "$server" || echo 0)
-x0=$(cpu_ticks "$pikrim_xvfb_pid")
-sleep "$seconds"
-e2e_scr_running || e2e_fail "Pikrim.scr ended during the measurement"
-program1=$(cpu_ticks "$e2e_program_pid")
-server1=$([[ -n $server ]] && cpu_ticks "$server" || echo 0)
-x1=$(cpu_ticks "$pikrim_xvfb_pid")
-echo "percent PikrimScr_1920x1080 $(percent $((program1 - program0)) "$seconds")"
-echo "percent Wineserver_1920x1080 $(percent $((server1 - server0)) "$seconds")"
-echo "percent Xvfb_1920x1080 $(percent $((x1 - x0)) "$seconds")"
-shot=$(e2e_screenshot saver_cpu)
-echo "screenshot $shot"
+
+saver_windows
+floor_shares --tenth
+tenth_shares=$measured
+floor_shares
+whole_shares=$measured
+report PikrimScr_fill "$fill_shares"
+report PikrimScr_dance "$dance_shares"
+report Floor_tenth "$tenth_shares"
+report Floor_whole "$whole_shares"
+ratio fill_over_floor "${fill_shares%% *}" "${tenth_shares%% *}"
+ratio dance_over_floor "${dance_shares%% *}" "${whole_shares%% *}"
 
 render=${PIKRIM_NATIVE_BUILD:-$(pikrim_build_dir native)}/pikrim-render
 if [[ -x $render ]]; then
-  line=$("$render" --screen 1920x1080 --real-time --frames $((seconds * 1000 / 42)) | grep '^cpu ')
+  frames=$((dance_window[1] * 1000 / 42))
+  line=$("$render" --screen 1920x1080 --fill 8 --clear 1 --real-time --frames "$frames" |
+    grep '^cpu ')
   echo "percent PikrimRender_1920x1080 $(awk '{ print $2 }' <<<"$line")"
 fi
