@@ -3,35 +3,38 @@
 # Xvfb at the default pace (4) and pause (40 ms), with Wine's own libraries as icons.
 #
 # Pikrim.scr /s plays the zoom-drop fill and the ring dance in every cycle (PIKRIM_FILL and
-# PIKRIM_CLEAR, a developer's switch): from the window's appearance the fill runs 350 frames
-# and the dance 322 (15 to 20 s each at 42 to 57 ms a frame), so FILL_WINDOW lies in the fill
-# and DANCE_WINDOW in the dance. Then present_floor.exe, on the display's own window, picture box
-# and frame end, presents a full-screen picture changing every pixel each frame, then one
-# changing a tenth of it. Each figure is the CPU time spent in the window as a share of one
-# core, with Wine's server and the X server beside it (they carry the frames to the screen);
-# the ratios are the saver's share over the floor's: the fill against the tenth, the dance
-# against the whole. Then the same drawing natively: pikrim-render in real time for the frames
-# of the fill and the dance up to the dance window's end.
+# PIKRIM_CLEAR, a developer's switch). The fill window lies early in the fill. The fill loads
+# icons, some 1400 read calls a second to the files and Wine's server, the dance none (some
+# 110 a second): the dance begins when the saver's read calls fall below a quarter of the fill's
+# rate, and its window starts a second later (the dance lasts 15 to 20 s). Then present_floor.exe,
+# on the display's own window, picture box and frame end, presents a full-screen picture
+# changing a tenth of it each frame, then one changing every pixel. Each figure is the CPU time
+# spent in the window as a share of one core, with Wine's server and the X server beside it
+# (they carry the frames to the screen); the ratios are the saver's share over the floor's: the
+# fill against the tenth, the dance against the whole. Then the same drawing natively:
+# pikrim-render in real time for the fill's and the dance's frames.
 #
-#   bench/saver_cpu.sh [SECONDS]     (the floor's measured time, default 8;
+#   bench/saver_cpu.sh [SECONDS]     (each window's length, default 8;
 #                                     PIKRIM_WIN32_BUILD: the folder holding Pikrim.scr
 #                                     and present_floor.exe,
 #                                     PIKRIM_NATIVE_BUILD: the one holding pikrim-render)
 #
-#   percent PikrimScr_fill_1920x1080 7.9 (Wineserver 2.1, Xvfb 1.5)
-#   percent PikrimScr_dance_1920x1080 9.0 (Wineserver 2.3, Xvfb 3.4)
-#   percent Floor_tenth_1920x1080 6.9 (Wineserver 2.0, Xvfb 1.0)
-#   percent Floor_whole_1920x1080 7.7 (Wineserver 2.1, Xvfb 3.0)
-#   ratio fill_over_floor 1.14 (aim <= 1.2)
-#   ratio dance_over_floor 1.17 (aim <= 1.2)
-#   percent PikrimRender_1920x1080 0.6
+#   percent PikrimScr_fill_1920x1080 19.9 (Wineserver 6.0, Xvfb 5.2)
+#   percent PikrimScr_dance_1920x1080 12.3 (Wineserver 1.3, Xvfb 5.3)
+#   dance from 21.5 s
+#   percent Floor_tenth_1920x1080 2.4 (Wineserver 1.1, Xvfb 1.0)
+#   percent Floor_whole_1920x1080 10.0 (Wineserver 1.1, Xvfb 6.2)
+#   ratio fill_over_floor 8.29 (aim <= 1.2)
+#   ratio dance_over_floor 1.23 (aim <= 1.2)
+#   percent PikrimRender_1920x1080 4.5
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 source "$(dirname "$0")/../tests/e2e/display_lib.sh"
 
-floor_seconds=${1:-8}
-floor_settle=2
-fill_window=(3 11)   # seconds after the window appeared: from, to
-dance_window=(21 28)
+seconds=${1:-8}
+settle=2
+fill_from=3     # seconds after the window appeared
+dance_after=1   # seconds after the dance began
+dance_latest=90
 export PIKRIM_XVFB_SCREEN=1920x1080x24
 
 # Clock ticks of user and system time the process PID has used.
@@ -84,20 +87,40 @@ ratio() {
     'BEGIN { printf "ratio %s %.2f (aim <= 1.2)\n", name, (b > 0 ? a / b : 0) }'
 }
 
-# window_shares START FROM TO: sets measured to the shares of Pikrim.scr and the servers from
-# FROM to TO seconds after the time START.
+# window_shares: sets measured to the shares of Pikrim.scr and the servers in the next SECONDS.
 window_shares() {
   local before
-  sleep_until "$1" "$2"
   before=$(sample "$e2e_program_pid")
-  sleep_until "$1" "$3"
-  e2e_scr_running || e2e_fail "Pikrim.scr ended before $3 s"
-  measured=$(shares "$before" "$(sample "$e2e_program_pid")" $(($3 - $2)))
+  sleep "$seconds"
+  e2e_scr_running || e2e_fail "Pikrim.scr ended during a measurement"
+  measured=$(shares "$before" "$(sample "$e2e_program_pid")" "$seconds")
+}
+
+# Read calls the process PID has made.
+read_calls() {
+  awk '/^syscr:/ { print $2 }' "/proc/$1/io"
+}
+
+# wait_for_dance START FILL_RATE: waits until half a second holds fewer than a quarter of the
+# FILL_RATE read calls a second, and sets dance_start to its seconds after the time START.
+wait_for_dance() {
+  local before now
+  before=$(read_calls "$e2e_program_pid")
+  while :; do
+    sleep 0.5
+    e2e_scr_running || e2e_fail "Pikrim.scr ended before the dance"
+    now=$(read_calls "$e2e_program_pid")
+    dance_start=$(awk -v s="$1" -v now="$(date +%s.%N)" 'BEGIN { printf "%.1f", now - s }')
+    (((now - before) * 8 < $2)) && return
+    awk -v t="$dance_start" -v l="$dance_latest" 'BEGIN { exit !(t > l) }' &&
+      e2e_fail "no dance within $dance_latest s"
+    before=$now
+  done
 }
 
 # saver_windows: runs Pikrim.scr and sets fill_shares and dance_shares.
 saver_windows() {
-  local start
+  local start reads
   PIKRIM_FILL=8 PIKRIM_CLEAR=1
   export PIKRIM_FILL PIKRIM_CLEAR
   display_start /s
@@ -105,9 +128,13 @@ saver_windows() {
   unset PIKRIM_FILL PIKRIM_CLEAR
   [[ $(tr '\0' ' ' <"/proc/$e2e_program_pid/cmdline") == *Pikrim.scr* ]] ||
     e2e_fail "process $e2e_program_pid is not Pikrim.scr"
-  window_shares "$start" "${fill_window[@]}"
+  sleep_until "$start" "$fill_from"
+  reads=$(read_calls "$e2e_program_pid")
+  window_shares
   fill_shares=$measured
-  window_shares "$start" "${dance_window[@]}"
+  wait_for_dance "$start" $((($(read_calls "$e2e_program_pid") - reads) / seconds))
+  sleep "$dance_after"
+  window_shares
   dance_shares=$measured
   echo "screenshot $(e2e_screenshot saver_cpu)"
   pikrim_end_process "$e2e_program_pid"
@@ -126,18 +153,18 @@ sleep_until() {
 floor_shares() {
   local pid before after
   pushd "$e2e_prefix/drive_c/Pikrim" >/dev/null || e2e_fail "no folder C:\\Pikrim"
-  wine 'C:\Pikrim\present_floor.exe' "$@" $((floor_settle + floor_seconds + 1)) \
+  wine 'C:\Pikrim\present_floor.exe' "$@" $((settle + seconds + 1)) \
     >>"$E2E_OUT/present_floor.log" 2>&1 </dev/null &
   pid=$!
   popd >/dev/null
-  sleep "$floor_settle"
+  sleep "$settle"
   before=$(sample "$pid")
-  sleep "$floor_seconds"
+  sleep "$seconds"
   pikrim_alive "$pid" || e2e_fail "present_floor.exe $* ended early (see $E2E_OUT/present_floor.log)"
   after=$(sample "$pid")
   pikrim_wait_until 10 pikrim_not_alive "$pid" || e2e_fail "present_floor.exe $* did not end"
   wait "$pid" || e2e_fail "present_floor.exe $* failed"
-  measured=$(shares "$before" "$after" "$floor_seconds")
+  measured=$(shares "$before" "$after" "$seconds")
 }
 
 [[ -f $PIKRIM_WIN32_BUILD/present_floor.exe ]] ||
@@ -156,6 +183,7 @@ floor_shares
 whole_shares=$measured
 report PikrimScr_fill "$fill_shares"
 report PikrimScr_dance "$dance_shares"
+echo "dance from $dance_start s"
 report Floor_tenth "$tenth_shares"
 report Floor_whole "$whole_shares"
 ratio fill_over_floor "${fill_shares%% *}" "${tenth_shares%% *}"
@@ -163,7 +191,7 @@ ratio dance_over_floor "${dance_shares%% *}" "${whole_shares%% *}"
 
 render=${PIKRIM_NATIVE_BUILD:-$(pikrim_build_dir native)}/pikrim-render
 if [[ -x $render ]]; then
-  frames=$((dance_window[1] * 1000 / 42))
+  frames=$((350 + 322))
   line=$("$render" --screen 1920x1080 --fill 8 --clear 1 --real-time --frames "$frames" |
     grep '^cpu ')
   echo "percent PikrimRender_1920x1080 $(awk '{ print $2 }' <<<"$line")"
