@@ -18,8 +18,8 @@ inline void OrRow(Pixel* __restrict dst, const Pixel* __restrict src, std::size_
   for (; i < n; ++i) dst[i] |= src[i];
 }
 
-// Rows up to this many pixels (an icon's) are copied by CopyShortRow.
-constexpr std::size_t kShortRow = 64;
+// Rows up to this many pixels (an icon's, a zoomed icon's) are copied by CopyShortRow.
+constexpr std::size_t kShortRow = 256;
 
 // dst = src over n pixels that do not overlap, for a short row: blocks of a
 // fixed size become vector moves in place, where a call into the C library
