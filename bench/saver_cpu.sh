@@ -4,7 +4,7 @@
 #
 # Pikrim.scr /s plays the zoom-drop fill and the ring dance in every cycle (PIKRIM_FILL and
 # PIKRIM_CLEAR, a developer's switch). The fill window lies early in the fill. The fill loads
-# icons, some 1400 read calls a second to the files and Wine's server, the dance none (some
+# icons, many hundreds of read calls a second (files and Wine's server), the dance none (some
 # 110 a second): the dance begins when the saver's read calls fall below a quarter of the fill's
 # rate, and its window starts a second later (the dance lasts 15 to 20 s). Then present_floor.exe,
 # on the display's own window, picture box and frame end, presents a full-screen picture
@@ -19,14 +19,14 @@
 #                                     and present_floor.exe,
 #                                     PIKRIM_NATIVE_BUILD: the one holding pikrim-render)
 #
-#   percent PikrimScr_fill_1920x1080 19.9 (Wineserver 6.0, Xvfb 5.2)
-#   percent PikrimScr_dance_1920x1080 12.3 (Wineserver 1.3, Xvfb 5.3)
-#   dance from 21.5 s
-#   percent Floor_tenth_1920x1080 2.4 (Wineserver 1.1, Xvfb 1.0)
-#   percent Floor_whole_1920x1080 10.0 (Wineserver 1.1, Xvfb 6.2)
-#   ratio fill_over_floor 8.29 (aim <= 1.2)
-#   ratio dance_over_floor 1.23 (aim <= 1.2)
-#   percent PikrimRender_1920x1080 4.5
+#   percent PikrimScr_fill_1920x1080 19.9 (Wineserver 3.0, Xvfb 7.2)
+#   percent PikrimScr_dance_1920x1080 16.8 (Wineserver 2.0, Xvfb 6.6)
+#   dance from 20.0 s
+#   percent Floor_tenth_1920x1080 2.6 (Wineserver 1.1, Xvfb 1.1)
+#   percent Floor_whole_1920x1080 13.4 (Wineserver 1.1, Xvfb 7.6)
+#   ratio fill_over_floor 7.65 (aim <= 1.2)
+#   ratio dance_over_floor 1.25 (aim <= 1.2)
+#   percent PikrimRender_1920x1080 9.5
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 source "$(dirname "$0")/../tests/e2e/display_lib.sh"
 
