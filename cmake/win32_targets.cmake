@@ -34,3 +34,9 @@ set_source_files_properties(tests/e2e/fixtures/quadrants.rc PROPERTIES OBJECT_DE
 add_executable(quadrants tests/e2e/fixtures/quadrants.cpp tests/e2e/fixtures/quadrants.rc)
 target_include_directories(quadrants PRIVATE ${QUADRANTS_DIR})
 target_link_options(quadrants PRIVATE -s)
+
+# present_floor.exe, of bench/saver_cpu.sh: what presenting alone costs, on the display's own
+# window, picture box and frame end.
+add_executable(present_floor bench/win32/present_floor.cpp)
+target_link_libraries(present_floor PRIVATE pikrim_win32)
+target_link_options(present_floor PRIVATE -municode)

@@ -18,6 +18,15 @@
 
 namespace {
 
+// A developer's choice of the effect played in every cycle, for the benchmarks:
+// the environment variable's number 1..8, or 0 (the shuffled order) without one.
+int ForcedEffect(const wchar_t* variable) {
+  wchar_t text[8] = {};
+  const DWORD length = GetEnvironmentVariableW(variable, text, 8);
+  if (length != 1 || text[0] < L'1' || text[0] > L'8') return 0;
+  return text[0] - L'0';
+}
+
 // The windows start-up opens: the display, the scan window, the settings
 // dialog and the preview.
 class Win32StartupForms final : public StartupForms {
@@ -27,6 +36,9 @@ class Win32StartupForms final : public StartupForms {
         std::make_unique<DisplayForm>(program.host, program.random, program.settings, icons_, mci_,
                                       [&files = program.files] { return OpenIconList(files); });
     display_->Show();
+    // The feed starts at the first timer tick, after these are set.
+    display_->Context().ForcedFill = ForcedEffect(L"PIKRIM_FILL");
+    display_->Context().ForcedClear = ForcedEffect(L"PIKRIM_CLEAR");
   }
   void ShowScanModal(Program& program) override {
     ScanWindow scan(program.host, program.files, icons_, program.ListReady);

@@ -1,6 +1,6 @@
 // BitBlt and StretchBlt on surfaces, with GDI's clipping and pixel choice
-// (as Wine implements it). Copies run row by row through memcpy/memmove; ORs
-// through a loop the compiler vectorises.
+// (as Wine implements it). Copies run row by row, long ones through
+// memcpy/memmove; ORs and short copies through loops of vector moves.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -45,8 +45,6 @@ void OrRowOverlapping(Pixel* dst, const Pixel* src, std::size_t n) {
 // whose extents match: a negative extent counts back from the origin and
 // mirrors nothing. Overlap within one surface behaves as if the source were
 // read before anything is written.
-constexpr std::size_t kNarrowWidth = 8;
-
 void BlitUnscaled(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
                   Rop rop) {
   std::int64_t shiftX = 0, shiftY = 0;
@@ -76,12 +74,8 @@ void BlitUnscaled(Surface& dst, int dx, int dy, int w, int h, const Surface& src
     if (rop == Rop::SRCCOPY) {
       if (same) {
         std::memmove(o, i, width * sizeof(Pixel));
-      } else if (width <= kNarrowWidth) {
-        // Strips a few pixels wide (one-pixel columns): a call per row would cost more than the
-        // copy.
-        for (std::size_t x = 0; x < width; ++x) o[x] = i[x];
       } else {
-        std::memcpy(o, i, width * sizeof(Pixel));
+        raster::CopyRow(o, i, width);
       }
     } else if (same && shiftY == 0) {
       OrRowOverlapping(o, i, width);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "platform/raster/blit_axis.h"
@@ -143,9 +142,9 @@ void FillRow(Pixel* out, std::size_t n, Pixel value) {
 }
 
 template <Rop kRop>
-void CopyRow(Pixel* out, const Pixel* in, std::size_t n) {
+void DrawRow(Pixel* out, const Pixel* in, std::size_t n) {
   if constexpr (kRop == Rop::SRCCOPY) {
-    std::memcpy(out, in, n * sizeof(Pixel));
+    raster::CopyRow(out, in, n);
   } else {
     OrRow(out, in, n);
   }
@@ -195,7 +194,7 @@ class IconSquaresPass {
     Pixel* out = Row(from) + s.left;
     const std::size_t width = static_cast<std::size_t>(s.width);
     for (int y = from; y < to; ++y, out += width_, in += srcStride_) {
-      CopyRow<kRop>(out, in, width);
+      DrawRow<kRop>(out, in, width);
     }
   }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/raster/blit_axis.h"
+#include "platform/raster/pixel_rows.h"
 #include "platform/raster/skip_check.h"
 
 namespace {
@@ -132,7 +133,7 @@ void Surface::CopyRect(const Surface& src, const PixelRect& r) {
   const std::size_t width = static_cast<std::size_t>(r.right - r.left);
   for (int y = r.top; y < r.bottom; ++y) {
     const std::size_t at = static_cast<std::size_t>(y) * width_ + r.left;
-    std::memcpy(pixels_ + at, src.pixels_ + at, width * sizeof(Pixel));
+    raster::CopyRow(pixels_ + at, src.pixels_ + at, width);
   }
   unpresented_.Add(r, width_, height_);
 }
