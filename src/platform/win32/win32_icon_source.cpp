@@ -29,54 +29,36 @@ bool DrawAndDestroy(HICON icon, Surface& target) {
   return drawn;
 }
 
-// The size to ask Windows for: the image to draw from, or the target's own
-// size when the sizes are not known (Windows then picks the nearest).
-int EdgeToAskFor(const std::vector<int>& edges, int wanted) {
-  const int edge = EdgeToLoad(edges, wanted);
-  return edge != 0 ? edge : wanted;
-}
-
-// A resource's bytes, or none.
-std::span<const std::uint8_t> ResourceBytes(HMODULE module, LPCWSTR name, LPCWSTR type) {
-  HRSRC found = FindResourceW(module, name, type);
-  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-  const auto* bytes = loaded ? static_cast<const std::uint8_t*>(LockResource(loaded)) : nullptr;
-  if (!bytes) return {};
-  return {bytes, SizeofResource(module, found)};
-}
-
 // Finds icon group `index` in the order the shell's extraction counts groups
 // (the resource directory's: named groups first, then by number).
 struct GroupSearch {
   int index;
   int seen = 0;
-  std::span<const std::uint8_t> group;
+  std::vector<int> edges;
 };
 
-BOOL CALLBACK TakeGroupIfWanted(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR param) {
+BOOL CALLBACK ReadGroupIfWanted(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR param) {
   auto& search = *reinterpret_cast<GroupSearch*>(param);
   if (search.seen++ != search.index) return TRUE;
-  search.group = ResourceBytes(module, name, type);
+  HRSRC found = FindResourceW(module, name, type);
+  HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+  const auto* bytes = loaded ? static_cast<const std::uint8_t*>(LockResource(loaded)) : nullptr;
+  if (bytes) {
+    search.edges =
+        IconImageEdges({bytes, SizeofResource(module, found)}, IconDirectoryKind::ResourceGroup);
+  }
   return FALSE;
 }
 
-// Icon `index` of a loaded executable made as the shell's extraction makes
-// it, from the image of the group's sizes that fits `wanted` best; null when
-// the executable has no such icon.
-HICON ExecutableIcon(HMODULE module, int index, int wanted) {
+// The image sizes of icon `index` of an executable; none when its resources
+// cannot be read (a 16-bit program, say).
+std::vector<int> ExecutableIconEdges(const wchar_t* path, int index) {
+  HMODULE module = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!module) return {};
   GroupSearch search{index, 0, {}};
-  EnumResourceNamesW(module, RT_GROUP_ICON, TakeGroupIfWanted, reinterpret_cast<LONG_PTR>(&search));
-  if (search.group.empty()) return nullptr;
-  const int edge =
-      EdgeToAskFor(IconImageEdges(search.group, IconDirectoryKind::ResourceGroup), wanted);
-  auto* group = const_cast<PBYTE>(search.group.data());
-  const int id = LookupIconIdFromDirectoryEx(group, TRUE, edge, edge, LR_DEFAULTCOLOR);
-  const auto image =
-      id ? ResourceBytes(module, MAKEINTRESOURCEW(id), RT_ICON) : std::span<const std::uint8_t>{};
-  if (image.empty()) return nullptr;
-  constexpr DWORD kIconFormat = 0x00030000;
-  return CreateIconFromResourceEx(const_cast<PBYTE>(image.data()), static_cast<DWORD>(image.size()),
-                                  TRUE, kIconFormat, edge, edge, LR_DEFAULTCOLOR);
+  EnumResourceNamesW(module, RT_GROUP_ICON, ReadGroupIfWanted, reinterpret_cast<LONG_PTR>(&search));
+  FreeLibrary(module);
+  return search.edges;
 }
 
 // Reads exactly `size` bytes at the file's current position.
@@ -104,6 +86,13 @@ std::vector<int> IconFileEdges(const wchar_t* path) {
   return edges;
 }
 
+// The size to ask Windows for: the image to draw from, or the target's own
+// size when the sizes are not known (Windows then picks the nearest).
+int EdgeToAskFor(const std::vector<int>& edges, int wanted) {
+  const int edge = EdgeToLoad(edges, wanted);
+  return edge != 0 ? edge : wanted;
+}
+
 }  // namespace
 
 const wchar_t* Win32IconSource::WideOf(const std::string& path) {
@@ -116,18 +105,10 @@ int Win32IconSource::CountIcons(const std::string& path) {
   return count > 0x7FFFFFFF ? 0 : static_cast<int>(count);
 }
 
-// The executable's own resources when it loads as data (so a file already
-// loaded is not opened and mapped again for every icon); else the shell's
-// extraction, which also reads 16-bit programs.
 bool Win32IconSource::DrawIcon(const std::string& path, int index, Surface& target) {
   const wchar_t* wide = WideOf(path);
-  if (HMODULE module = LoadLibraryExW(wide, nullptr, LOAD_LIBRARY_AS_DATAFILE)) {
-    HICON icon = ExecutableIcon(module, index, target.Width());
-    FreeLibrary(module);
-    return icon && DrawAndDestroy(icon, target);
-  }
+  const int edge = EdgeToAskFor(ExecutableIconEdges(wide, index), target.Width());
   HICON icon = nullptr;
-  const int edge = target.Width();
   const UINT made = PrivateExtractIconsW(wide, index, edge, edge, &icon, nullptr, 1, 0);
   // 0xFFFFFFFF: the file cannot be read; 0: it has no such icon.
   if (made == 0 || made == 0xFFFFFFFF || !icon) return false;
