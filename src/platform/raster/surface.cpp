@@ -9,9 +9,14 @@
 #include <utility>
 
 #include "platform/raster/blit_axis.h"
+#include "platform/raster/pixel_rows.h"
 #include "platform/raster/skip_check.h"
 
 namespace {
+
+// An image this large outgrows the caches: filling it whole bypasses them,
+// which spares reading every line in before it is overwritten.
+constexpr std::size_t kStreamedFillBytes = 4 * 1024 * 1024;
 
 // Pixels in a plain heap block. An empty image still gets one pixel, so a
 // surface always has valid storage.
@@ -75,7 +80,13 @@ void Surface::FillWhole(Pixel pixel) {
     return;
   }
   MarkAllWritten();
-  std::fill_n(pixels_, PixelCount(width_, height_), pixel);
+  const std::size_t count = PixelCount(width_, height_);
+  if (count * sizeof(Pixel) >= kStreamedFillBytes) {
+    raster::StreamFill(pixels_, count, pixel);
+    raster::EndStreaming();
+  } else {
+    std::fill_n(pixels_, count, pixel);
+  }
   plain_ = true;
   plainPixel_ = pixel;
 }
