@@ -1,9 +1,10 @@
 // DrawIconSquares: a fill and thousands of icon-sized copies composed band by
-// band of destination rows. Each band is filled, then every square reaching
-// into it copies its rows there, so the band stays in cache and dst is
-// written out once. Copies keep the frame's order, so every pixel takes the
-// same writes in the same order as with the calls one by one; ORs, whose
-// order does not change a pixel, are taken in the order src is laid out.
+// band of destination rows. Each band is composed in a scratch block that
+// stays in cache (filled, then every square reaching into it copies its rows
+// there, their src rows fetched a few pieces ahead) and streamed out, so dst
+// is written once and never read into the cache. Copies keep the frame's order, so every pixel
+// takes the same writes in the same order as with the calls one by one; ORs, whose order does not
+// change a pixel, are taken in the order src is laid out.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,9 @@ using raster::Span;
 // A band this many bytes of dst or less stays in a core's cache while its
 // squares are drawn into it.
 constexpr std::size_t kBandBytes = 128 * 1024;
+// How many pieces ahead of the one drawn their src rows are fetched.
+constexpr std::uint32_t kPiecesAhead = 8;
+constexpr std::size_t kCacheLineBytes = 64;
 
 // The visible part of one square: dst rows top .. bottom - 1 and columns
 // left .. left + width - 1, and the offset in src of the pixel copied to
@@ -44,6 +48,7 @@ struct Bands {
   std::vector<PlacedSquare> squares;
   std::vector<Piece> pieces, sorted;
   std::vector<std::uint32_t> bandEnd, srcRowEnd;
+  std::vector<Pixel> scratch;  // the band being composed
 
   std::uint32_t BandBegin(int k) const { return k ? bandEnd[k - 1] : 0; }
 };
@@ -150,11 +155,13 @@ void DrawRow(Pixel* out, const Pixel* in, std::size_t n) {
   }
 }
 
-// Draws the bands in order, each in place: the fill's rows of the band, then
-// its pieces, while the band stays in cache.
+// Composes the bands in order, each in a scratch block that stays in cache:
+// the band's rows of dst outside the fill, the fill, then its pieces; the
+// finished band is streamed to dst past the cache, so dst is written once
+// and never read.
 class IconSquaresPass {
  public:
-  IconSquaresPass(Surface& dst, const Surface& src, const IconSquares& f, const Bands& bands)
+  IconSquaresPass(Surface& dst, const Surface& src, const IconSquares& f, Bands& bands)
       : bands_(bands),
         width_(dst.Width()),
         height_(dst.Height()),
@@ -163,42 +170,70 @@ class IconSquaresPass {
         in_(src.Pixels()),
         fill_(PixelFromColorRef(f.color)),
         fillXs_(raster::Between(f.x1, f.x2, dst.Width())),
-        fillYs_(raster::Between(f.y1, f.y2, dst.Height())) {}
+        fillYs_(raster::Between(f.y1, f.y2, dst.Height())) {
+    bands_.scratch.resize(static_cast<std::size_t>(bands_.rows) * width_);
+  }
 
   template <Rop kRop>
   void Run() {
+    const auto pieces = static_cast<std::uint32_t>(bands_.pieces.size());
+    for (std::uint32_t e = 0; e < std::min(pieces, kPiecesAhead); ++e) Prefetch(e);
+    Pixel* const band = bands_.scratch.data();
     for (int k = 0; k < bands_.count; ++k) {
       const int top = k * bands_.rows, bottom = std::min(top + bands_.rows, height_);
-      FillBand(top, bottom);
+      StartBand(band, top, bottom);
       for (std::uint32_t e = bands_.BandBegin(k); e < bands_.bandEnd[k]; ++e) {
-        DrawInBand<kRop>(bands_.squares[bands_.pieces[e].square], top, bottom);
+        if (e + kPiecesAhead < pieces) Prefetch(e + kPiecesAhead);
+        DrawInBand<kRop>(bands_.squares[bands_.pieces[e].square], band, top, bottom);
       }
+      raster::StreamPixels(Row(top), band, static_cast<std::size_t>(bottom - top) * width_);
     }
+    raster::EndStreaming();
   }
 
  private:
   Pixel* Row(int y) const { return out_ + static_cast<std::size_t>(y) * width_; }
 
-  void FillBand(int top, int bottom) const {
-    if (fillXs_.Empty()) return;
-    const int from = static_cast<int>(std::max<std::int64_t>(top, fillYs_.begin));
-    const int to = static_cast<int>(std::min<std::int64_t>(bottom, fillYs_.end));
-    const std::size_t width = static_cast<std::size_t>(fillXs_.end - fillXs_.begin);
-    for (int y = from; y < to; ++y) FillRow(Row(y) + fillXs_.begin, width, fill_);
+  // The band's rows of dst, as far as the fill leaves them, then the fill.
+  void StartBand(Pixel* band, int top, int bottom) const {
+    const bool wholeRows = fillXs_.begin == 0 && fillXs_.end == width_;
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * sizeof(Pixel);
+    for (int y = top; y < bottom; ++y) {
+      Pixel* row = band + static_cast<std::size_t>(y - top) * width_;
+      const bool filled = !fillXs_.Empty() && fillYs_.Contains(y);
+      if (!filled || !wholeRows) std::memcpy(row, Row(y), rowBytes);
+      if (filled) FillRow(row + fillXs_.begin, fillXs_.end - fillXs_.begin, fill_);
+    }
+  }
+
+  // Asks for the cache lines of the src rows piece e reads: the pieces of a
+  // band read src far apart, where no hardware prefetch follows.
+  void Prefetch(std::uint32_t e) const {
+    const Piece& p = bands_.pieces[e];
+    const PlacedSquare& s = bands_.squares[p.square];
+    const int top = p.band * bands_.rows;
+    const int rows = std::min(s.bottom, top + bands_.rows) - std::max(s.top, top);
+    const char* in = reinterpret_cast<const char*>(
+        in_ + s.srcOffset + static_cast<std::size_t>(p.srcRow - s.srcTop) * srcStride_);
+    const std::size_t bytes = static_cast<std::size_t>(s.width) * sizeof(Pixel);
+    for (int y = 0; y < rows; ++y, in += srcStride_ * sizeof(Pixel)) {
+      for (std::size_t b = 0; b < bytes; b += kCacheLineBytes) __builtin_prefetch(in + b);
+      __builtin_prefetch(in + bytes - 1);
+    }
   }
 
   template <Rop kRop>
-  void DrawInBand(const PlacedSquare& s, int top, int bottom) const {
+  void DrawInBand(const PlacedSquare& s, Pixel* band, int top, int bottom) const {
     const int from = std::max(s.top, top), to = std::min(s.bottom, bottom);
     const Pixel* in = in_ + s.srcOffset + static_cast<std::size_t>(from - s.top) * srcStride_;
-    Pixel* out = Row(from) + s.left;
+    Pixel* out = band + static_cast<std::size_t>(from - top) * width_ + s.left;
     const std::size_t width = static_cast<std::size_t>(s.width);
     for (int y = from; y < to; ++y, out += width_, in += srcStride_) {
       DrawRow<kRop>(out, in, width);
     }
   }
 
-  const Bands& bands_;
+  Bands& bands_;
   const int width_, height_;
   const std::size_t srcStride_;
   Pixel* const out_;

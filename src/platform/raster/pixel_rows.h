@@ -2,7 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/surface.h"
 
@@ -37,6 +42,40 @@ inline void CopyRow(Pixel* __restrict dst, const Pixel* __restrict src, std::siz
   } else {
     std::memcpy(dst, src, n * sizeof(Pixel));
   }
+}
+
+// dst = src over n pixels that do not overlap, stored past the cache: for a
+// block written once and not read again soon. EndStreaming orders such stores
+// before any later ones.
+inline void StreamPixels(Pixel* __restrict dst, const Pixel* __restrict src, std::size_t n) {
+#if defined(__SSE2__)
+  std::size_t i = 0;
+  for (; i < n && reinterpret_cast<std::uintptr_t>(dst + i) % 16 != 0; ++i) dst[i] = src[i];
+  for (; i + 4 <= n; i += 4) {
+    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+  }
+  for (; i < n; ++i) dst[i] = src[i];
+#else
+  std::memcpy(dst, src, n * sizeof(Pixel));
+#endif
+}
+
+// dst = value over n pixels, stored past the cache (see StreamPixels).
+inline void StreamFill(Pixel* dst, std::size_t n, Pixel value) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  for (; i < n && reinterpret_cast<std::uintptr_t>(dst + i) % 16 != 0; ++i) dst[i] = value;
+  const __m128i block = _mm_set1_epi32(static_cast<int>(value));
+  for (; i + 4 <= n; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), block);
+#endif
+  for (; i < n; ++i) dst[i] = value;
+}
+
+inline void EndStreaming() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
 }
 
 }  // namespace raster

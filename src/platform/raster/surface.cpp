@@ -14,6 +14,10 @@
 
 namespace {
 
+// An image this large outgrows the caches: filling it whole bypasses them,
+// which spares reading every line in before it is overwritten.
+constexpr std::size_t kStreamedFillBytes = 4 * 1024 * 1024;
+
 // Pixels in a plain heap block. An empty image still gets one pixel, so a
 // surface always has valid storage.
 class MemoryPixelStore final : public PixelStore {
@@ -76,7 +80,13 @@ void Surface::FillWhole(Pixel pixel) {
     return;
   }
   MarkAllWritten();
-  std::fill_n(pixels_, PixelCount(width_, height_), pixel);
+  const std::size_t count = PixelCount(width_, height_);
+  if (count * sizeof(Pixel) >= kStreamedFillBytes) {
+    raster::StreamFill(pixels_, count, pixel);
+    raster::EndStreaming();
+  } else {
+    std::fill_n(pixels_, count, pixel);
+  }
   plain_ = true;
   plainPixel_ = pixel;
 }
