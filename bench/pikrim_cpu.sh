@@ -23,15 +23,15 @@
 #                                  DANCE_XVFB: default 4)
 #
 #   icons 1025 listed
-#   percent pikrim_startup_clear1 3.6 over 5.0 s
-#   percent Xvfb_startup_clear1 1.2
-#   percent pikrim_fill_clear1 3.3 over 70.1 s (aim < 3)
-#   percent Xvfb_fill_clear1 1.0
-#   percent pikrim_dance_clear1 9.8 over 12.9 s (aim < 8)
-#   percent Xvfb_dance_clear1 7.7
-#   kB pikrim_VmHWM_clear1 40916 after start-up, 44824 after the fill, 44824 after the dance
+#   percent pikrim_startup_clear1 3.8 over 5.0 s
+#   percent Xvfb_startup_clear1 1.4
+#   percent pikrim_fill_clear1 3.0 over 67.3 s (aim < 3)
+#   percent Xvfb_fill_clear1 0.9
+#   percent pikrim_dance_clear1 10.1 over 12.9 s (aim < 8)
+#   percent Xvfb_dance_clear1 7.8
+#   kB pikrim_VmHWM_clear1 40696 after start-up, 44552 after the fill, 44552 after the dance
 #   ...
-#   kB pikrim_VmHWM 44900 (the highest; aim <= 52880: four screens plus 20 MB)
+#   kB pikrim_VmHWM 44936 (the highest; aim <= 52880: four screens plus 20 MB)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/scripts/build.sh"
