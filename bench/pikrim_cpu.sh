@@ -2,33 +2,44 @@
 # The running Linux program's CPU use and memory: pikrim alone in a private 1920x1080 Xvfb with
 # the default settings and the system's icon themes (/usr/share/icons, /usr/share/pixmaps), in a
 # home of its own so nothing of the user's is read or written. The icon list is made first by a
-# run that is ended once the list is written, so the measured run starts from a stored list.
+# run that is ended once the list is written, so the measured runs start from a stored list.
 #
-# The phase cannot be told from outside, so the CPU time is reported over windows of time from
-# the start: start-up (0 .. 5 s), the fill (5 .. 5 + FILL s; a fill lasts some 100 s at the
-# defaults on this screen), then 5 s slices up to 5 + FILL + REST s, which hold the end of the
-# fill and the clear sequence (in three sequences of eight it opens with a dance): the highest
-# slice is the clear's figure. The X server's time is reported beside pikrim's: it reads the
-# frames. Then the peak resident memory (VmHWM) against four screens of 32-bit pixels + 20 MB.
+# Three runs, one for each clear sequence that opens with a dance, each forced with -clear and
+# with the spiral fill forced before it (-fill 1), all at the default pace and pause (a quicker
+# pace would reach the dance sooner, but its frames would be fewer and the fill's rate of icon
+# decoding higher, so none is used):
+#   clear 1: the ring dance's figures 1 and 2 (322 frames), clear 2: figures 3 and 4 (322),
+#   clear 3: the vortex dance (201 frames).
+# Each run reports the start-up (0 .. 5 s), the fill (5 s .. its end) and the dance. The fill
+# draws only the icons in flight and the dance the whole screen in every frame, so the dance
+# begins where the X server's share over the last second first reaches DANCE_XVFB percent; the
+# second before it ends the fill. The dance is measured from there for its frames times the
+# pause (40 ms each): every frame takes at least its pause, so that stretch lies within the
+# dance. The X server's time is reported beside pikrim's: it reads the frames. The peak
+# resident memory (VmHWM) is read after every phase, which shows the phase that set it, against
+# four screens of 32-bit pixels + 20 MB. The three runs take some five minutes.
 #
-#   bench/pikrim_cpu.sh [FILL [REST]]      (seconds, default 40 and 110;
-#                                           PIKRIM_NATIVE_BUILD: the folder holding pikrim)
+#   bench/pikrim_cpu.sh           (PIKRIM_NATIVE_BUILD: the folder holding pikrim;
+#                                  DANCE_XVFB: default 4)
 #
-#   percent pikrim_fill_1920x1080 2.1 (aim < 3)
-#   percent Xvfb_fill_1920x1080 1.5
-#   slice 45 s pikrim 2.0 Xvfb 1.4
+#   icons 1025 listed
+#   percent pikrim_startup_clear1 3.8 over 5.0 s
+#   percent Xvfb_startup_clear1 1.4
+#   percent pikrim_fill_clear1 3.0 over 67.3 s (aim < 3)
+#   percent Xvfb_fill_clear1 0.9
+#   percent pikrim_dance_clear1 10.1 over 12.9 s (aim < 8)
+#   percent Xvfb_dance_clear1 7.8
+#   kB pikrim_VmHWM_clear1 40696 after start-up, 44552 after the fill, 44552 after the dance
 #   ...
-#   percent pikrim_clear_1920x1080 3.0 (highest slice; aim < 8)
-#   kB pikrim_VmHWM 40000 (aim <= 52880)
+#   kB pikrim_VmHWM 44936 (the highest; aim <= 52880: four screens plus 20 MB)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/scripts/build.sh"
 source "$here/scripts/xvfb.sh"
 
-fill=${1:-40}
-rest=${2:-110}
 build=${PIKRIM_NATIVE_BUILD:-$(pikrim_build_dir native)}
 program=$build/pikrim
+dance_xvfb=${DANCE_XVFB:-4}
 [[ -x $program ]] || {
   echo "pikrim is not built ($program)" >&2
   exit 1
@@ -47,14 +58,71 @@ export XDG_DATA_HOME=$home/data XDG_DATA_DIRS=/usr/share
 unset XSCREENSAVER_WINDOW
 PIKRIM_XVFB_SCREEN=1920x1080x24 pikrim_xvfb_start "$home"
 list=$XDG_CACHE_HOME/pikrim/ピクリム.pth
+hz=$(getconf CLK_TCK)
 
 # Clock ticks of user and system time the process PID has used.
 cpu_ticks() {
   awk '{ print $14 + $15 }' "/proc/$1/stat"
 }
 
+peak_kb() {
+  awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"
+}
+
+now_ms() {
+  local t=${EPOCHREALTIME/./}
+  echo $((t / 1000))
+}
+
+# percent TICKS MS: the share of one core.
 percent() {
-  awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$2" 'BEGIN { printf "%.1f", 100 * t / hz / s }'
+  awk -v t="$1" -v hz="$hz" -v ms="$2" 'BEGIN { printf "%.1f", 100000 * t / hz / ms }'
+}
+
+alive_or_fail() {
+  pikrim_alive "$pid" || {
+    echo "pikrim ended (its output: $(cat "$home/run.log"))" >&2
+    exit 1
+  }
+}
+
+# A point of the run: its time and both processes' ticks.
+mark() {
+  alive_or_fail
+  echo "$(now_ms) $(cpu_ticks "$pid") $(cpu_ticks "$pikrim_xvfb_pid")"
+}
+
+# report NAME FROM TO [AIM]: the shares of one core between two marks.
+report() {
+  local name=$1 aim=${4:+ (aim < $4)}
+  read -r t0 p0 x0 <<<"$2"
+  read -r t1 p1 x1 <<<"$3"
+  echo "percent pikrim_${name} $(percent $((p1 - p0)) $((t1 - t0))) over $(awk -v ms=$((t1 - t0)) 'BEGIN { printf "%.1f", ms / 1000 }') s$aim"
+  echo "percent Xvfb_${name} $(percent $((x1 - x0)) $((t1 - t0)))"
+}
+
+# Waits until the X server's share over the last second reaches the dance's; gives the mark a
+# second before (the fill's end) and the mark then (the dance's start), one a line.
+await_dance() {
+  local window=() m share
+  local deadline=$(($(now_ms) + 300000))
+  while (($(now_ms) < deadline)); do
+    m=$(mark)
+    window+=("$m")
+    ((${#window[@]} > 5)) && window=("${window[@]:1}")
+    if ((${#window[@]} == 5)); then
+      read -r t0 _ x0 <<<"${window[0]}"
+      read -r t1 _ x1 <<<"$m"
+      share=$(percent $((x1 - x0)) $((t1 - t0)))
+      if awk -v s="$share" -v a="$dance_xvfb" 'BEGIN { exit !(s >= a) }'; then
+        printf '%s\n%s\n' "${window[0]}" "$m"
+        return
+      fi
+    fi
+    sleep 0.25
+  done
+  echo "no dance within 300 s" >&2
+  exit 1
 }
 
 # The pointer is parked first: a movement ends the display.
@@ -68,46 +136,28 @@ pikrim_wait_until 120 test -s "$list" || {
 pikrim_end_process "$pid"
 echo "icons $(($(stat -c %s "$list") / 255)) listed"
 
-"$program" >"$home/run.log" 2>&1 </dev/null &
-pid=$!
-x0=$(cpu_ticks "$pikrim_xvfb_pid")
-p0=0
-window_cpu=
-# window SECONDS: sleeps, then sets window_cpu to "PIKRIM XVFB", the shares of one core each
-# used in that time.
-window() {
-  local p1 x1
-  sleep "$1"
-  pikrim_alive "$pid" || {
-    echo "pikrim ended (its output: $(cat "$home/run.log"))" >&2
-    exit 1
-  }
-  p1=$(cpu_ticks "$pid")
-  x1=$(cpu_ticks "$pikrim_xvfb_pid")
-  window_cpu="$(percent $((p1 - p0)) "$1") $(percent $((x1 - x0)) "$1")"
-  p0=$p1
-  x0=$x1
-}
-report() {
-  local name=$1 aim=${2:+ (aim < $2)}
-  read -r p x <<<"$window_cpu"
-  echo "percent pikrim_${name}_1920x1080 $p$aim"
-  echo "percent Xvfb_${name}_1920x1080 $x"
-}
-window 5
-report startup
-window "$fill"
-report fill 3
-highest="0 0"
-for ((at = 5 + fill + 5; at <= 5 + fill + rest; at += 5)); do
-  window 5
-  read -r p x <<<"$window_cpu"
-  echo "slice $at s pikrim $p Xvfb $x"
-  awk -v a="$p" -v b="${highest% *}" 'BEGIN { exit !(a > b) }' && highest=$window_cpu
+highest=0
+# The dance's frames at the default pace 4 (40 frames a leg) and pause of 40 ms.
+for run in "1 322" "2 322" "3 201"; do
+  read -r clear frames <<<"$run"
+  "$program" -fill 1 -clear "$clear" >"$home/run.log" 2>&1 </dev/null &
+  pid=$!
+  start=$(mark)
+  sleep 5
+  up=$(mark)
+  report "startup_clear$clear" "$start" "$up"
+  peaks="$(peak_kb "$pid") after start-up"
+  { read -r filled && read -r dance; } < <(await_dance) || exit 1
+  report "fill_clear$clear" "$up" "$filled" 3
+  peaks+=", $(peak_kb "$pid") after the fill"
+  sleep "$(awk -v f="$frames" 'BEGIN { printf "%.2f", f * 0.040 }')"
+  report "dance_clear$clear" "$dance" "$(mark)" 8
+  peak=$(peak_kb "$pid")
+  echo "kB pikrim_VmHWM_clear$clear $peaks, $peak after the dance"
+  ((peak > highest)) && highest=$peak
+  pikrim_end_process "$pid"
+  pid=
 done
-window_cpu=$highest
-report clear "8 (the highest slice)"
 
-peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
 aim=$((4 * 1920 * 1080 * 4 / 1024 + 20 * 1024))
-echo "kB pikrim_VmHWM $peak (aim <= $aim: four screens plus 20 MB)"
+echo "kB pikrim_VmHWM $highest (the highest; aim <= $aim: four screens plus 20 MB)"

@@ -7,7 +7,23 @@
 
 namespace {
 
+// The fills keep their icons in Pic_Null and the clears read the snapshot in
+// Pic_Copy; neither phase touches the other's buffer, so only one of the two
+// holds a screen of pixels at a time. A fill reads only what it stored this
+// cycle, or the background around it, so a fresh Pic_Null serves as well as
+// the one the last fill left.
+void TakeHoldingArea(DisplayContext& d) {
+  d.Pic_Copy.Resize(0, 0);
+  d.Pic_Null.Resize(d.Pic_Dummy.Width(), d.Pic_Dummy.Height());
+}
+
+void TakeSnapshot(DisplayContext& d) {
+  d.Pic_Null.Resize(0, 0);
+  d.Pic_Copy.CopyFrom(d.Pic_Dummy);
+}
+
 void BeginCycle(DisplayContext& d) {
+  TakeHoldingArea(d);
   d.CycleStart = false;
   d.EffectStart = true;
   ++d.CycleNumber;
@@ -25,7 +41,7 @@ void CycleStep(DisplayContext& d) {
   RunFill(d, d.ForcedFill ? d.ForcedFill : d.EffectOrder[d.EffectSlot][1]);
   if (d.PlacedCount != d.CellCount) return;
   CommitDisplay(d);
-  d.Pic_Copy.CopyFrom(d.Pic_Dummy);
+  TakeSnapshot(d);
   RunClear(d, d.ForcedClear ? d.ForcedClear : d.EffectOrder[d.EffectSlot][2]);
   FillDisplay(d);
   d.CycleStart = true;

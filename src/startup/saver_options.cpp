@@ -21,6 +21,8 @@ enum class Action {
   Scan,
   Save,
   Help,
+  Fill,
+  Clear,
   Setting,  // a number or a colour for `key`
   FlagOn,   // `key` becomes 1
   FlagOff,  // `key` becomes 0
@@ -34,12 +36,17 @@ struct OptionRule {
   const ScrollRange* range = nullptr;  // a number's range
 };
 
+// The fill effects and the clear sequences, by number.
+constexpr ScrollRange kEffectRange{1, 8, 1, 1};
+
 constexpr OptionRule kOptions[] = {
     {"root", Action::Root, ValueKind::None},
     {"window-id", Action::WindowId, ValueKind::WindowId},
     {"scan", Action::Scan, ValueKind::None},
     {"save", Action::Save, ValueKind::None},
     {"help", Action::Help, ValueKind::None},
+    {"fill", Action::Fill, ValueKind::Number, nullptr, &kEffectRange},
+    {"clear", Action::Clear, ValueKind::Number, nullptr, &kEffectRange},
     {"icon-size", Action::Setting, ValueKind::Number, "icon_Size", &SizeRange},
     {"spacing", Action::Setting, ValueKind::Number, "icon_kankaku", &KankakuRange},
     {"pace", Action::Setting, ValueKind::Number, "icon_Fast", &FastRange},
@@ -149,6 +156,14 @@ class Parser {
       case Action::Help:
         o.help = true;
         return;
+      case Action::Fill:
+        if (const std::optional<double> number = ReadNumber(option, value))
+          o.fill = static_cast<int>(*number);
+        return;
+      case Action::Clear:
+        if (const std::optional<double> number = ReadNumber(option, value))
+          o.clear = static_cast<int>(*number);
+        return;
       case Action::FlagOn:
         SetText(option.key, NumberToText(1));
         return;
@@ -165,16 +180,22 @@ class Parser {
     }
   }
 
-  // A whole number in the range of the setting's control in the settings dialog.
-  void ApplyNumber(const OptionRule& option, const std::string& value) {
+  // A whole number in the option's range (a setting's is that of its control
+  // in the settings dialog); none once the fault is noted.
+  std::optional<double> ReadNumber(const OptionRule& option, const std::string& value) {
     const std::optional<double> number = ReadStoredNumber(value);
     if (!number || *number != std::floor(*number) || *number < option.range->min ||
         *number > option.range->max) {
       Fail(BadValue(option, value) + ": give a whole number from " +
            std::to_string(option.range->min) + " to " + std::to_string(option.range->max));
-      return;
+      return std::nullopt;
     }
-    SetText(option.key, NumberToText(*number));
+    return number;
+  }
+
+  void ApplyNumber(const OptionRule& option, const std::string& value) {
+    if (const std::optional<double> number = ReadNumber(option, value))
+      SetText(option.key, NumberToText(*number));
   }
 
   void ApplyColor(const OptionRule& option, const std::string& value) {
@@ -288,6 +309,10 @@ Settings, each for this run only (unless -save); stored values when not given:
   -scan                     search the icon folders again before the display
   -save                     store the settings given for later runs, then end
   --help                    show this text, then end
+
+For trying an effect out:
+  -fill N                   play fill effect N, 1 to 8, in every cycle
+  -clear N                  play clear sequence N, 1 to 8, in every cycle
 
 Every option may also be written with two dashes (--root), and a value after
 '=' (--pace=2). Settings are stored in $XDG_CONFIG_HOME/pikrim/settings

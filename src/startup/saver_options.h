@@ -28,6 +28,9 @@ struct SaverOptions {
   bool scan = false;           // -scan: search the icon folders again
   bool save = false;           // -save: store the given settings, then end
   bool help = false;           // --help: print SaverHelpText, then end
+  // -fill, -clear: the fill effect and the clear sequence (1..8) played in
+  // every cycle, for trying one out; 0 leaves the shuffled order.
+  int fill = 0, clear = 0;
   // Each setting the command line gives, as its store key and the text the
   // settings dialog would store for it, in the order first given; a setting
   // given again takes the later value.

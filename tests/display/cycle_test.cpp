@@ -108,6 +108,26 @@ TEST(EffectCycle, FirstCyclePlaysRowOneOfAFreshShuffleAndTheNinthReshuffles) {
   }
 }
 
+// Only one of the two holds a screen of pixels at a time, whichever effect draws.
+TEST(EffectCycle, TheFillsHoldingAreaAndTheClearsSnapshotTakeTurns) {
+  DisplayFixture f = SmallDisplay();
+  f.UseFiles({{"C:\\many.dll", 400}});
+  int fillFrames = 0, clearFrames = 0;
+  f.host.Frames().onFrame = [&](const Frame&, const Surface&) {
+    const DisplayContext& d = f.form.Context();
+    const Surface& held = d.Pic_Copy.Width() > 0 ? d.Pic_Copy : d.Pic_Null;
+    const Surface& released = &held == &d.Pic_Copy ? d.Pic_Null : d.Pic_Copy;
+    EXPECT_EQ(held.Width(), d.Pic_Dummy.Width());
+    EXPECT_EQ(held.Height(), d.Pic_Dummy.Height());
+    EXPECT_EQ(released.Width() * released.Height(), 0);
+    ++(&held == &d.Pic_Copy ? clearFrames : fillFrames);
+    if (d.CycleNumber == 10) f.host.AtFrame(0, [&] { f.host.EndProgram(); });
+  };
+  f.Run();
+  EXPECT_GT(fillFrames, 0);
+  EXPECT_GT(clearFrames, 0);
+}
+
 TEST(EffectCycle, NegativePauseSleepsNothing) {
   DisplayFixture f = SmallDisplay();
   f.settings.Pc_Spec = -5;

@@ -73,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"color_rdm1", " 0"}, {"color_rdm2", " 0"}}},
         GoodCase{"LaterValueWinsInFirstPlace",
                  {"-pace", "2", "-random-background", "-pace", "7", "-no-random-background"},
-                 {{"icon_Fast", " 7"}, {"color_rdm1", " 0"}}}),
+                 {{"icon_Fast", " 7"}, {"color_rdm1", " 0"}}},
+        GoodCase{"EffectsAreNoSettings",
+                 {"-fill", "2", "--clear=4", "-pace", "3"},
+                 {{"icon_Fast", " 3"}}}),
     [](const auto& info) { return CaseNameOf(info.param); });
 
 struct BadCase {
@@ -157,6 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"WindowIdTrailing",
                 {"-window-id", "12ab"},
                 "pikrim: -window-id \"12ab\": give a window id, decimal or 0x hex"},
+        BadCase{"FillZero", {"-fill", "0"}, "pikrim: -fill \"0\": give a whole number from 1 to 8"},
+        BadCase{
+            "ClearNine", {"--clear=9"}, "pikrim: -clear \"9\": give a whole number from 1 to 8"},
+        BadCase{"ClearFraction",
+                {"-clear", "1.5"},
+                "pikrim: -clear \"1.5\": give a whole number from 1 to 8"},
+        BadCase{"FillMissingValue", {"--fill"}, "pikrim: -fill needs a value"},
         BadCase{"FirstFaultCounts",
                 {"-pace", "99", "-bogus"},
                 "pikrim: -pace \"99\": give a whole number from 1 to 10"}),
@@ -178,6 +188,29 @@ TEST(SaverOptions, ModeFlags) {
   const ParsedSaverOptions none = Parse({});
   EXPECT_FALSE(none.options.scan || none.options.save || none.options.help);
 }
+
+struct EffectCase {
+  std::string name;
+  std::vector<std::string> args;
+  int fill, clear;
+};
+
+class EffectChoice : public ::testing::TestWithParam<EffectCase> {};
+
+TEST_P(EffectChoice, NamesTheFillAndClearOfEveryCycle) {
+  const ParsedSaverOptions parsed = Parse(GetParam().args);
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.fill, GetParam().fill);
+  EXPECT_EQ(parsed.options.clear, GetParam().clear);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaverOptions, EffectChoice,
+    ::testing::Values(EffectCase{"Shuffled", {}, 0, 0}, EffectCase{"Fill", {"-fill", "1"}, 1, 0},
+                      EffectCase{"ClearTwoDashesAndEquals", {"--clear=8"}, 0, 8},
+                      EffectCase{"Both", {"--fill", "5", "-clear=3"}, 5, 3},
+                      EffectCase{"LaterValueWins", {"-fill", "2", "-fill", "7"}, 7, 0}),
+    [](const auto& info) { return CaseNameOf(info.param); });
 
 struct WindowCase {
   std::string name;
@@ -226,7 +259,7 @@ TEST(SaverOptions, HelpSaysWhatLinuxLacksAndHowItEnds) {
   EXPECT_NE(help.find("any key"), std::string::npos);
   for (const char* option : {"-root", "-window-id", "-scan", "-save", "--help", "-icon-size",
                              "-spacing", "-pace", "-pause", "-background", "-icon-background",
-                             "-random-background", "-random-icon-background"}) {
+                             "-random-background", "-random-icon-background", "-fill", "-clear"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

@@ -28,14 +28,19 @@ namespace {
 // the Windows preview is ever asked for; they close at once.
 class X11StartupForms final : public StartupForms {
  public:
-  X11StartupForms(IconSource& icons, std::vector<std::string> iconFolders)
-      : icons_(icons), iconFolders_(std::move(iconFolders)) {}
+  X11StartupForms(IconSource& icons, std::vector<std::string> iconFolders,
+                  const SaverOptions& options)
+      : icons_(icons), iconFolders_(std::move(iconFolders)), options_(options) {}
 
+  // The icons start to arrive only after the show, so a forced fill or clear
+  // set then governs the first cycle already.
   void ShowDisplay(Program& program) override {
     display_ = std::make_unique<DisplayForm>(
         program.host, program.random, program.settings, icons_, mci_,
         [&files = program.files] { return OpenIconList(files); }, KeyEnding::AnyKey);
     display_->Show();
+    display_->Context().ForcedFill = options_.fill;
+    display_->Context().ForcedClear = options_.clear;
   }
   // In the icon folders one file per icon and theme, of the size that shows
   // best at the display's icon size; in the Windows places every file of the
@@ -60,6 +65,7 @@ class X11StartupForms final : public StartupForms {
  private:
   IconSource& icons_;
   std::vector<std::string> iconFolders_;
+  const SaverOptions& options_;
   NoMci mci_;
   std::unique_ptr<DisplayForm> display_;
   std::unique_ptr<Window> preview_;
@@ -77,7 +83,7 @@ int RunPikrim(Host& host, const SaverOptions& options) {
   SteadyClock clock;
   ClockRandom random(clock);
   Program program{host, store, files, random};
-  X11StartupForms forms(icons, iconFolders);
+  X11StartupForms forms(icons, iconFolders, options);
   if (options.scan) {
     LoadSettings(store, program.settings);
     forms.ShowScanModal(program);
