@@ -89,7 +89,13 @@ void DisplayForm::Load() {
 void DisplayForm::Feed() {
   timer1_->SetEnabled(false);
   list_ = openList_();
-  RunFeed(*context_, icons_, list_.get());
+  // The clear's snapshot and the fill's holding area take turns in memory: a
+  // buffer refused between cycles ends the display, as at its start.
+  try {
+    RunFeed(*context_, icons_, list_.get());
+  } catch (const std::bad_alloc&) {
+    EndDisplay();
+  }
 }
 
 void DisplayForm::EndDisplay() {

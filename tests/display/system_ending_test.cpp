@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "display/display_fixture.h"
 
@@ -115,4 +116,22 @@ TEST(DisplaySurfaceFailure, BuffersThatDoNotFitEndTheProgramCleanly) {
     EXPECT_EQ(buffer->Height(), 0) << buffer->Name();
     buffer->FillRect(0, 0, 2000, 2000, 0x00FF0000);  // draws nothing, touches nothing
   }
+}
+
+// The clear's snapshot takes its buffer only when the grid is full: refused
+// then, it ends the display as at the start, rather than stopping the feed.
+TEST(DisplaySurfaceFailure, ASnapshotRefusedBetweenPhasesEndsTheProgramCleanly) {
+  LimitedMemoryTestHost host(std::numeric_limits<std::size_t>::max(), 320, 240, "/s");
+  DisplayFixture f;
+  f.UseFiles({{"C:\\a.dll", 3}});
+  DisplayForm form(host, f.random, f.settings, f.icons, f.cd,
+                   [&f] { return OpenIconList(f.files); });
+  host.AtFrame(2, [&host] { host.SetMaxPixels(20'000); });  // icons, not screens
+  EXPECT_TRUE(EndsProgram([&] {
+    form.Show();
+    host.RunUntilNoWindows();
+  }));
+  EXPECT_TRUE(host.OpenWindows().empty());
+  EXPECT_EQ(host.CursorShowCount(), 0);
+  EXPECT_EQ(form.Context().Pic_Copy.Width(), 0);
 }

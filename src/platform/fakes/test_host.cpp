@@ -294,7 +294,7 @@ namespace {
 
 class LimitedPixelStore final : public PixelStore {
  public:
-  explicit LimitedPixelStore(std::size_t maxPixels) : maxPixels_(maxPixels) {}
+  explicit LimitedPixelStore(const std::size_t& maxPixels) : maxPixels_(maxPixels) {}
   Pixel* Allocate(int w, int h) override {
     if (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > maxPixels_) {
       throw std::bad_alloc();
@@ -303,7 +303,7 @@ class LimitedPixelStore final : public PixelStore {
   }
 
  private:
-  std::size_t maxPixels_;
+  const std::size_t& maxPixels_;  // the host's limit of the moment
   std::unique_ptr<PixelStore> memory_ = MakeMemoryPixelStore();
 };
 

@@ -269,6 +269,8 @@ class LimitedMemoryTestHost : public TestHost {
                         std::string commandLine = "/s")
       : TestHost(screenW, screenH, std::move(commandLine)), maxPixels_(maxPixels) {}
   std::unique_ptr<Surface> CreateSurface(const std::string& name) override;
+  // From now on, for every surface made so far too.
+  void SetMaxPixels(std::size_t maxPixels) { maxPixels_ = maxPixels; }
 
  private:
   std::size_t maxPixels_;
