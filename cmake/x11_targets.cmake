@@ -5,12 +5,12 @@ pkg_check_modules(PIKRIM_X11_LIBS REQUIRED IMPORTED_TARGET x11)
 # The pieces that need no X server, which pikrim-render draws with too: icons through gdk-pixbuf
 # and the POSIX files and places the scan walks.
 set(PIKRIM_LINUX_ICON_SOURCES icon_file_image.cpp pixbuf_drawing.cpp pixbuf_icon_source.cpp
-                              posix_files.cpp pread_file_bytes.cpp scan_places.cpp mount_table.cpp)
+                              posix_files.cpp pread_file_bytes.cpp scan_places.cpp mount_table.cpp
+                              fitted_icon_cache.cpp)
 list(TRANSFORM PIKRIM_LINUX_ICON_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/platform/x11/)
 pkg_check_modules(GDK_PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
 add_library(pikrim_linux_icons STATIC ${PIKRIM_LINUX_ICON_SOURCES})
-target_link_libraries(pikrim_linux_icons PUBLIC pikrim_core Threads::Threads
-                                         PRIVATE PkgConfig::GDK_PIXBUF)
+target_link_libraries(pikrim_linux_icons PUBLIC pikrim_core Threads::Threads PkgConfig::GDK_PIXBUF)
 
 file(GLOB PIKRIM_X11_SOURCES CONFIGURE_DEPENDS src/platform/x11/*.cpp)
 list(REMOVE_ITEM PIKRIM_X11_SOURCES ${PIKRIM_LINUX_ICON_SOURCES})

@@ -39,19 +39,26 @@ FittedSize FitInto(int w, int h, int boxW, int boxH) {
   return {static_cast<int>(std::max<std::int64_t>(1, (2 * wAtBoxH + h) / (2 * h))), boxH};
 }
 
-bool DrawPixbufFitted(const GdkPixbuf& image, Surface& target) {
+GObjectPtr<GdkPixbuf> FittedImage(const GdkPixbuf& image, int boxW, int boxH) {
   const int w = gdk_pixbuf_get_width(&image), h = gdk_pixbuf_get_height(&image);
-  const FittedSize size = FitInto(w, h, target.Width(), target.Height());
-  if (size.width == 0) return false;
-  const int left = (target.Width() - size.width) / 2, top = (target.Height() - size.height) / 2;
+  const FittedSize size = FitInto(w, h, boxW, boxH);
+  if (size.width == 0) return nullptr;
   if (size.width == w && size.height == h) {
-    Composite(image, target, left, top);
-    return true;
+    return GObjectPtr<GdkPixbuf>(GDK_PIXBUF(g_object_ref(const_cast<GdkPixbuf*>(&image))));
   }
   const GdkInterpType interp = size.width > w ? GDK_INTERP_NEAREST : GDK_INTERP_BILINEAR;
-  const GObjectPtr<GdkPixbuf> scaled(
-      gdk_pixbuf_scale_simple(&image, size.width, size.height, interp));
-  if (!scaled) return false;
-  Composite(*scaled, target, left, top);
+  return GObjectPtr<GdkPixbuf>(gdk_pixbuf_scale_simple(&image, size.width, size.height, interp));
+}
+
+void DrawCentred(const GdkPixbuf& fitted, Surface& target) {
+  const int left = (target.Width() - gdk_pixbuf_get_width(&fitted)) / 2;
+  const int top = (target.Height() - gdk_pixbuf_get_height(&fitted)) / 2;
+  Composite(fitted, target, left, top);
+}
+
+bool DrawPixbufFitted(const GdkPixbuf& image, Surface& target) {
+  const GObjectPtr<GdkPixbuf> fitted = FittedImage(image, target.Width(), target.Height());
+  if (!fitted) return false;
+  DrawCentred(*fitted, target);
   return true;
 }

@@ -124,27 +124,35 @@ GObjectPtr<GdkPixbuf> LoadImage(const std::string& path, ImageKind kind, int ind
 
 }  // namespace
 
-int PixbufIconSource::CountIcons(const std::string& path) {
-  counted_ = {path, KindOf(path), 0};
-  if (counted_.kind == ImageKind::Executable) {
-    PreadFileBytes file(path);
-    counted_.count = CountExecutableIcons(file);
-  } else {
-    counted_.count = counted_.kind == ImageKind::None ? 0 : 1;
-  }
-  return counted_.count;
-}
+int PixbufIconSource::CountIcons(const std::string& path) { return Counted(path).count; }
 
-// The display draws a file's icon right after counting it: the kind told then
-// is taken, sparing gdk-pixbuf a second look at the file's start.
-ImageKind PixbufIconSource::KindToDraw(const std::string& path) const {
-  return path == counted_.path ? counted_.kind : KindOf(path);
+const PixbufIconSource::CountedFile& PixbufIconSource::Counted(const std::string& path) {
+  if (const auto found = counted_.find(path); found != counted_.end()) return found->second;
+  if (counted_.size() >= kMostCountedFiles) counted_.clear();
+  CountedFile file{KindOf(path), 0};
+  if (file.kind == ImageKind::Executable) {
+    PreadFileBytes bytes(path);
+    file.count = CountExecutableIcons(bytes);
+  } else {
+    file.count = file.kind == ImageKind::None ? 0 : 1;
+  }
+  return counted_.emplace(path, file).first->second;
 }
 
 bool PixbufIconSource::DrawIcon(const std::string& path, int index, Surface& target) {
-  if (target.Width() <= 0 || target.Height() <= 0) return false;
-  const GObjectPtr<GdkPixbuf> image = LoadImage(path, KindToDraw(path), index, target);
-  return image && DrawPixbufFitted(*image, target);
+  const int w = target.Width(), h = target.Height();
+  if (w <= 0 || h <= 0) return false;
+  if (const std::optional<const GdkPixbuf*> kept = fitted_.Find(path, index, w, h)) {
+    if (!*kept) return false;
+    DrawCentred(**kept, target);
+    return true;
+  }
+  const GObjectPtr<GdkPixbuf> image = LoadImage(path, Counted(path).kind, index, target);
+  GObjectPtr<GdkPixbuf> fitted = image ? FittedImage(*image, w, h) : nullptr;
+  const bool drawn = fitted != nullptr;
+  if (drawn) DrawCentred(*fitted, target);
+  fitted_.Keep(path, index, w, h, std::move(fitted));
+  return drawn;
 }
 
 bool PixbufIconSource::DrawIconFile(const std::string& path, Surface& target) {

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "platform/icon_source.h"
+#include "platform/x11/fitted_icon_cache.h"
 
 enum class ImageKind { None, IconFile, Raster, Scalable, Executable };
 
@@ -17,17 +19,20 @@ class PixbufIconSource final : public IconSource {
   // whose header reads; else 0.
   int CountIcons(const std::string& path) override;
   // Icon 0 is an image file's image; a file that does not decode draws nothing.
+  // A file's kind, count and fitted images are kept: it is not read again.
   bool DrawIcon(const std::string& path, int index, Surface& target) override;
   bool DrawIconFile(const std::string& path, Surface& target) override;
 
  private:
   struct CountedFile {
-    std::string path;
     ImageKind kind = ImageKind::None;
     int count = 0;
   };
+  static constexpr std::size_t kMostCountedFiles = 16384;
+  static constexpr std::size_t kMostImageBytes = 4 << 20;
 
-  ImageKind KindToDraw(const std::string& path) const;
+  const CountedFile& Counted(const std::string& path);
 
-  CountedFile counted_;  // the file last counted
+  std::unordered_map<std::string, CountedFile> counted_;
+  FittedIconCache fitted_{kMostImageBytes};
 };

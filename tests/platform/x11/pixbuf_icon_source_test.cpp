@@ -293,3 +293,28 @@ TEST_F(PixbufIconSourceTest, DrawsTheIconsOfTheInstalledThemes) {
     EXPECT_NE(PixelsOf(target), std::vector<Pixel>(32 * 32, kBack)) << path;
   }
 }
+
+// The feed draws each icon of the list many times: a file is read once, and
+// each later draw lays the same pixels at each size, over what the target holds.
+TEST_F(PixbufIconSourceTest, DrawsAFileMetAgainAsAtFirstWithoutReadingIt) {
+  const std::string path =
+      Write("a.png", Png(2, 2, {0x000000FF, 0x00FF0080, 0x0000FFFF, 0xFFFFFF00}));
+  const std::string broken = Write("broken.png", std::string("not an image"));
+  EXPECT_EQ(icons_.CountIcons(path), 1);
+  Surface first, larger;
+  Prepare(first, 2, 2);
+  Prepare(larger, 4, 4);
+  ASSERT_TRUE(icons_.DrawIcon(path, 0, first));
+  ASSERT_TRUE(icons_.DrawIcon(path, 0, larger));
+  EXPECT_FALSE(icons_.DrawIcon(broken, 0, first));
+  std::filesystem::remove(path);
+  WriteFile(broken, Png(2, 2, Plain(2, 2, kRed)));
+  EXPECT_EQ(icons_.CountIcons(path), 1);
+  for (Surface* target : {&first, &larger}) {
+    const std::vector<Pixel> drawn = PixelsOf(*target);
+    Prepare(*target, target->Width(), target->Height());
+    ASSERT_TRUE(icons_.DrawIcon(path, 0, *target));
+    EXPECT_EQ(PixelsOf(*target), drawn);
+  }
+  EXPECT_FALSE(icons_.DrawIcon(broken, 0, first));
+}
