@@ -3,11 +3,9 @@
 #include <shlobj.h>
 
 #include <algorithm>
-#include <atomic>
-#include <system_error>
-#include <thread>
 #include <vector>
 
+#include "platform/detached_probe.h"
 #include "platform/win32/utf.h"
 #include "platform/win32/windows_api.h"
 
@@ -134,35 +132,6 @@ class Win32FolderListing final : public FolderListing {
   bool failed_ = false;
 };
 
-// The listing of the root runs on a thread of its own that is never waited
-// for: a network drive that does not answer may hold it for a long time. The
-// thread shares nothing with the caller but the flag it sets.
-class Win32DriveProbe final : public DriveProbe {
- public:
-  explicit Win32DriveProbe(const std::optional<std::wstring>& root)
-      : answered_(std::make_shared<std::atomic<bool>>(false)) {
-    if (!root) {
-      answered_->store(true);
-      return;
-    }
-    try {
-      std::thread([answered = answered_, folder = *root] {
-        WIN32_FIND_DATAW data;
-        const HANDLE find = FindFirst(folder, data);
-        if (find != INVALID_HANDLE_VALUE) FindClose(find);
-        answered->store(true);
-      }).detach();
-    } catch (const std::system_error&) {
-      answered_->store(true);  // no thread to spare: the listing itself will tell
-    }
-  }
-
-  bool Answered() override { return answered_->load(); }
-
- private:
-  std::shared_ptr<std::atomic<bool>> answered_;
-};
-
 std::unique_ptr<RandomAccessFile> FileOf(HANDLE handle) {
   if (handle == INVALID_HANDLE_VALUE) return nullptr;
   return std::make_unique<Win32File>(handle);
@@ -277,8 +246,15 @@ std::unique_ptr<FolderListing> Win32Files::ListFolder(const std::string& folder)
   return std::make_unique<Win32FolderListing>(WidePath(folder));
 }
 
+// The root's listing begun.
 std::unique_ptr<DriveProbe> Win32Files::ProbeRoot(const std::string& root) {
-  return std::make_unique<Win32DriveProbe>(WidePath(root));
+  const std::optional<std::wstring> folder = WidePath(root);
+  if (!folder) return std::make_unique<DetachedProbe>(nullptr);
+  return std::make_unique<DetachedProbe>([folder = *folder] {
+    WIN32_FIND_DATAW data;
+    const HANDLE find = FindFirst(folder, data);
+    if (find != INVALID_HANDLE_VALUE) FindClose(find);
+  });
 }
 
 std::optional<std::string> Win32Files::EncodeRecordPath(const std::string& path) {

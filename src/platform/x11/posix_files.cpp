@@ -6,11 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
-#include <system_error>
-#include <thread>
+
+#include "platform/detached_probe.h"
 
 namespace {
 
@@ -141,36 +140,6 @@ class PosixFolderListing final : public FolderListing {
   bool failed_ = false;
 };
 
-// The root is opened and its first entry read on a thread that is never
-// waited for: a share that does not answer may hold it for a long time. The
-// thread shares nothing with the caller but the flag it sets.
-class PosixDriveProbe final : public DriveProbe {
- public:
-  explicit PosixDriveProbe(const std::string& root)
-      : answered_(std::make_shared<std::atomic<bool>>(false)) {
-    if (!UsablePath(root)) {
-      answered_->store(true);
-      return;
-    }
-    try {
-      std::thread([answered = answered_, folder = root] {
-        if (DIR* dir = opendir(folder.c_str())) {
-          readdir(dir);
-          closedir(dir);
-        }
-        answered->store(true);
-      }).detach();
-    } catch (const std::system_error&) {
-      answered_->store(true);  // no thread to spare: the listing itself will tell
-    }
-  }
-
-  bool Answered() override { return answered_->load(); }
-
- private:
-  std::shared_ptr<std::atomic<bool>> answered_;
-};
-
 bool IsFolder(const std::string& path) {
   struct stat info;
   return UsablePath(path) && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -270,6 +239,13 @@ std::unique_ptr<FolderListing> PosixFiles::ListFolder(const std::string& folder)
   return std::make_unique<PosixFolderListing>(folder, boundaries_);
 }
 
+// The root opened and its first entry read.
 std::unique_ptr<DriveProbe> PosixFiles::ProbeRoot(const std::string& root) {
-  return std::make_unique<PosixDriveProbe>(root);
+  if (!UsablePath(root)) return std::make_unique<DetachedProbe>(nullptr);
+  return std::make_unique<DetachedProbe>([folder = root] {
+    if (DIR* dir = opendir(folder.c_str())) {
+      readdir(dir);
+      closedir(dir);
+    }
+  });
 }
