@@ -55,7 +55,7 @@ finish() {
 trap finish EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache
 export XDG_DATA_HOME=$home/data XDG_DATA_DIRS=/usr/share
-unset XSCREENSAVER_WINDOW
+unset XSCREENSAVER_WINDOW WINEPREFIX
 PIKRIM_XVFB_SCREEN=1920x1080x24 pikrim_xvfb_start "$home"
 list=$XDG_CACHE_HOME/pikrim/ピクリム.pth
 hz=$(getconf CLK_TCK)
