@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "iconlist/icon_list_writer.h"
-#include "iconlist/list_record.h"
+#include "iconlist/rule_listing.h"
 #include "iconlist/theme_icons.h"
 #include "platform/fakes/memory_files.h"
 #include "platform/fakes/synthetic_icons.h"
@@ -35,18 +34,7 @@ class RuleByPlaceTest : public testing::Test {
     std::vector<RuleByPlace::Place> places;
     for (const std::string& root : kThemeRoots) places.push_back({root, themes});
     RuleByPlace rule(std::move(places), windows);
-    const std::unique_ptr<IconListWriter> list = CreateIconList(files);
-    found = 0;
-    for (const std::string& path : met) {
-      if (rule.Examine(path, list.get()) == IconFileRule::Verdict::Found) ++found;
-    }
-    rule.Finish(list.get());
-    Strings records;
-    const std::string bytes = *files.Contents(list->Path());
-    for (std::size_t at = 0; at + ListRecordLength <= bytes.size(); at += ListRecordLength) {
-      records.emplace_back(PathBytesOfRecord(std::string_view(bytes).substr(at, ListRecordLength)));
-    }
-    return records;
+    return ListedByRule(rule, files, met, found);
   }
 
   MemoryFiles files{"C:\\Pikrim", std::nullopt};

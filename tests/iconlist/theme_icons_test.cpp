@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "iconlist/icon_list_writer.h"
-#include "iconlist/list_record.h"
+#include "iconlist/rule_listing.h"
 #include "platform/fakes/memory_files.h"
 
 namespace {
@@ -20,18 +19,7 @@ class ThemeIconsTest : public testing::Test {
  protected:
   Strings Listed(const Strings& met, int wanted = 48) {
     ThemeIconRule rule(files, kRoots, wanted);
-    const std::unique_ptr<IconListWriter> list = CreateIconList(files);
-    found = 0;
-    for (const std::string& path : met) {
-      if (rule.Examine(path, list.get()) == IconFileRule::Verdict::Found) ++found;
-    }
-    rule.Finish(list.get());
-    Strings records;
-    const std::string bytes = *files.Contents(list->Path());
-    for (std::size_t at = 0; at + ListRecordLength <= bytes.size(); at += ListRecordLength) {
-      records.emplace_back(PathBytesOfRecord(std::string_view(bytes).substr(at, ListRecordLength)));
-    }
-    return records;
+    return ListedByRule(rule, files, met, found);
   }
 
   MemoryFiles files{"C:\\Pikrim", std::nullopt};
