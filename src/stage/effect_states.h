@@ -128,4 +128,6 @@ struct EffectStates {
   ZoomDropState zoomDrop;
   // The icon squares of a dance or clear frame drawn from the snapshot.
   std::vector<SquareCopy> snapshotSquares;
+  // The snapshot's icon squares while a clear holds them apart from Pic_Copy.
+  HeldSquares snapshotIcons;
 };

@@ -108,24 +108,29 @@ TEST(EffectCycle, FirstCyclePlaysRowOneOfAFreshShuffleAndTheNinthReshuffles) {
   }
 }
 
-// Only one of the two holds a screen of pixels at a time, whichever effect draws.
+// Pic_Null, Pic_Copy and the snapshot's squares held apart take turns: only
+// one holds pixels at a time, at most a screen of them, whichever effect draws.
 TEST(EffectCycle, TheFillsHoldingAreaAndTheClearsSnapshotTakeTurns) {
   DisplayFixture f = SmallDisplay();
   f.UseFiles({{"C:\\many.dll", 400}});
-  int fillFrames = 0, clearFrames = 0;
+  int fillFrames = 0, copyFrames = 0, heldFrames = 0;
   f.host.Frames().onFrame = [&](const Frame&, const Surface&) {
     const DisplayContext& d = f.form.Context();
-    const Surface& held = d.Pic_Copy.Width() > 0 ? d.Pic_Copy : d.Pic_Null;
-    const Surface& released = &held == &d.Pic_Copy ? d.Pic_Null : d.Pic_Copy;
-    EXPECT_EQ(held.Width(), d.Pic_Dummy.Width());
-    EXPECT_EQ(held.Height(), d.Pic_Dummy.Height());
-    EXPECT_EQ(released.Width() * released.Height(), 0);
-    ++(&held == &d.Pic_Copy ? clearFrames : fillFrames);
+    const auto pixels = [](const Surface& s) { return std::size_t(s.Width()) * s.Height(); };
+    const std::size_t screen = pixels(d.Pic_Dummy);
+    const std::size_t null = pixels(d.Pic_Null), copy = pixels(d.Pic_Copy);
+    const std::size_t held = d.effects.snapshotIcons.PixelCount();
+    EXPECT_EQ((null > 0) + (copy > 0) + (held > 0), 1);
+    EXPECT_TRUE(null == 0 || null == screen);
+    EXPECT_TRUE(copy == 0 || copy == screen);
+    EXPECT_LE(held, screen);
+    ++(null ? fillFrames : copy ? copyFrames : heldFrames);
     if (d.CycleNumber == 10) f.host.AtFrame(0, [&] { f.host.EndProgram(); });
   };
   f.Run();
   EXPECT_GT(fillFrames, 0);
-  EXPECT_GT(clearFrames, 0);
+  EXPECT_GT(copyFrames, 0);
+  EXPECT_GT(heldFrames, 0);
 }
 
 TEST(EffectCycle, NegativePauseSleepsNothing) {

@@ -23,6 +23,7 @@ void ClearToCorners(DisplayContext& d) {
   const int cells = d.ColCount * d.RowCount;
   d.SpeedWork = 20 * d.settings.icon_Fast;
   const double S = d.SpeedWork;
+  HoldSnapshotIcons(d);
   for (int k = 1; k <= cells; ++k) {
     d.random.Reseed();
     d.CellOrder[k] = ChoiceAmong(4, d.random.Draw()) + 1;
@@ -41,5 +42,6 @@ void ClearToCorners(DisplayContext& d) {
     DrawSnapshotFrame(d, Rop::SRCPAINT, BlitKind::Stretch);
     EndFrame(d);
   }
+  ReleaseSnapshotIcons(d);
   FillDisplay(d);
 }

@@ -50,6 +50,7 @@ void ClearFlyOut(DisplayContext& d, int mode) {
   const Direction* directions = diagonal ? kDiagonal : kStraight;
   // From pace 11 on the speed would be 0 or backwards and no icon would ever leave.
   d.SpeedWork = Scaled(d, (110 - 10 * CappedPace(d)) / 2.0);  // pixels a frame
+  HoldSnapshotIcons(d);
   for (int i = 1; i <= d.CellCount; ++i) {
     d.PosX[i] = d.CellX[i];
     d.PosY[i] = d.CellY[i];
@@ -59,7 +60,7 @@ void ClearFlyOut(DisplayContext& d, int mode) {
     d.CellOrder[i] = ChoiceAmong(4, d.random.Draw()) + 1;
   }
   int done = 0;
-  for (;;) {
+  do {
     for (int i = 1; i <= d.CellCount; ++i) {
       const Direction& dir = directions[d.CellOrder[i] - 1];
       d.PosX[i] += dir.x * d.SpeedWork;
@@ -72,6 +73,6 @@ void ClearFlyOut(DisplayContext& d, int mode) {
     }
     DrawSnapshotFrame(d, Rop::SRCPAINT);
     EndFrame(d);
-    if (done >= d.CellCount) return;
-  }
+  } while (done < d.CellCount);
+  ReleaseSnapshotIcons(d);
 }

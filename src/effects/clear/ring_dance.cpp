@@ -67,9 +67,11 @@ void DanceLeg(DisplayContext& d, const Leg& leg) {
 }  // namespace
 
 void RingDance(DisplayContext& d, int Figure) {
+  HoldSnapshotIcons(d);
   Prepare(d);
   const FigureLegs& figure = kFigures[Figure - 1];
   for (int k = 0; k < figure.count; ++k) DanceLeg(d, figure.legs[k]);
+  ReleaseSnapshotIcons(d);
   ShowSnapshot(d);
   EndFrame(d);
 }

@@ -96,6 +96,7 @@ void GoHome(DisplayContext& d) {
 }  // namespace
 
 void VortexDance(DisplayContext& d) {
+  HoldSnapshotIcons(d);
   SetUp(d);
   Glide(d, +1);
   Park(d);
@@ -108,6 +109,7 @@ void VortexDance(DisplayContext& d) {
     Turn(d, false);
   }
   GoHome(d);
+  ReleaseSnapshotIcons(d);
   ShowSnapshot(d);
   EndFrame(d);
 }

@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "platform/raster/held_squares.h"
 #include "platform/surface.h"
 
 // One family of a lines-apart frame: lines 0 .. count - 1 of the source (rows
@@ -42,6 +43,8 @@ struct SquareCopy {
 // `color` as FillRect fills it, then every square in order, later over
 // earlier, a w x h BitBlt from src with `rop`, made and reported as a blit of
 // kind `blit` (Stretch: the same copy made as a stretch at unchanged size).
+// When `held` holds these squares, taken from src as it is now, they are read
+// from there and src itself only names the source in the report.
 struct IconSquares {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   ColorRef color = 0;
@@ -49,6 +52,7 @@ struct IconSquares {
   Rop rop = Rop::SRCCOPY;
   BlitKind blit = BlitKind::Copy;
   std::span<const SquareCopy> squares;
+  const HeldSquares* held = nullptr;
 };
 
 // Gives the pixels, and reports to dst's observer the fill and the copies, of

@@ -41,6 +41,27 @@ struct Piece {
   int band, srcRow;
 };
 
+// Where the squares' pixels are read: src itself, or the squares held apart
+// from it, and the size of src they clip to.
+struct SquareSource {
+  explicit SquareSource(const Surface& src, const IconSquares& f)
+      : held(f.held && f.held->Serve(f.squares, f.w, f.h) ? f.held : nullptr),
+        pixels(held ? held->Pixels() : src.Pixels()),
+        stride(held ? held->Stride() : static_cast<std::size_t>(src.Width())),
+        width(held ? held->SourceWidth() : src.Width()),
+        height(held ? held->SourceHeight() : src.Height()) {}
+
+  // Where square k's pixel (x, y) of src lies in `pixels`.
+  std::size_t OffsetOf(std::size_t k, std::int64_t x, std::int64_t y) const {
+    return held ? held->OffsetOf(k, x, y) : static_cast<std::size_t>(y) * stride + x;
+  }
+
+  const HeldSquares* held;
+  const Pixel* pixels;
+  std::size_t stride;
+  int width, height;
+};
+
 // A frame's visible squares cut into bands of `rows` dst rows: band k draws
 // pieces[BandBegin(k)] .. pieces[bandEnd[k] - 1].
 struct Bands {
@@ -82,7 +103,7 @@ void Report(DrawObserver& o, const Surface& src, const IconSquares& f) {
 // Clips every square as BitBlt does and cuts the visible ones into pieces,
 // band by band, in frame order. The buffers only grow, and to a bound that
 // depends on the frame's size alone, so a run of like frames allocates once.
-void CutIntoPieces(const Surface& dst, const Surface& src, const IconSquares& f, Bands& b) {
+void CutIntoPieces(const Surface& dst, const SquareSource& src, const IconSquares& f, Bands& b) {
   const std::size_t rowBytes = std::max<std::size_t>(1, dst.Width() * sizeof(Pixel));
   b.rows = static_cast<int>(std::clamp<std::size_t>(kBandBytes / rowBytes, 1, dst.Height()));
   b.count = (dst.Height() + b.rows - 1) / b.rows;
@@ -95,20 +116,19 @@ void CutIntoPieces(const Surface& dst, const Surface& src, const IconSquares& f,
   b.pieces.clear();
   b.pieces.reserve(f.squares.size() * bandsPerSquare);
   b.sorted.reserve(f.squares.size() * bandsPerSquare);
-  for (const SquareCopy& s : f.squares) {
+  for (std::size_t k = 0; k < f.squares.size(); ++k) {
+    const SquareCopy& s = f.squares[k];
     std::int64_t shiftX = 0, shiftY = 0;
-    const Span xs = raster::UnscaledAxis(s.dx, s.sx, f.w, dst.Width(), src.Width(), shiftX);
-    const Span ys = raster::UnscaledAxis(s.dy, s.sy, f.h, dst.Height(), src.Height(), shiftY);
+    const Span xs = raster::UnscaledAxis(s.dx, s.sx, f.w, dst.Width(), src.width, shiftX);
+    const Span ys = raster::UnscaledAxis(s.dy, s.sy, f.h, dst.Height(), src.height, shiftY);
     if (xs.Empty() || ys.Empty()) continue;
     const int top = static_cast<int>(ys.begin), bottom = static_cast<int>(ys.end);
     const int srcTop = static_cast<int>(ys.begin + shiftY);
     const auto square = static_cast<std::uint32_t>(b.squares.size());
     b.squares.push_back({static_cast<int>(xs.begin), static_cast<int>(xs.end - xs.begin), top,
-                         bottom, srcTop,
-                         static_cast<std::size_t>(srcTop) * src.Width() +
-                             static_cast<std::size_t>(xs.begin + shiftX)});
-    for (int k = top / b.rows; k <= (bottom - 1) / b.rows; ++k) {
-      b.pieces.push_back({square, k, srcTop + std::max(top, k * b.rows) - top});
+                         bottom, srcTop, src.OffsetOf(k, xs.begin + shiftX, srcTop)});
+    for (int band = top / b.rows; band <= (bottom - 1) / b.rows; ++band) {
+      b.pieces.push_back({square, band, srcTop + std::max(top, band * b.rows) - top});
     }
   }
 }
@@ -117,10 +137,10 @@ void CutIntoPieces(const Surface& dst, const Surface& src, const IconSquares& f,
 // they start at, pieces that read the same src rows follow one another, so
 // src is read along its rows (in frame order, neighbouring cells lie in other
 // rows, each on other pages).
-void OrderBySourceRow(const Surface& src, Bands& b) {
-  b.srcRowEnd.assign(src.Height() + 1, 0);
+void OrderBySourceRow(const SquareSource& src, Bands& b) {
+  b.srcRowEnd.assign(src.height + 1, 0);
   for (const Piece& p : b.pieces) ++b.srcRowEnd[p.srcRow + 1];
-  for (int y = 1; y <= src.Height(); ++y) b.srcRowEnd[y] += b.srcRowEnd[y - 1];
+  for (int y = 1; y <= src.height; ++y) b.srcRowEnd[y] += b.srcRowEnd[y - 1];
   b.sorted.resize(b.pieces.size());
   for (const Piece& p : b.pieces) b.sorted[b.srcRowEnd[p.srcRow]++] = p;
   b.pieces.swap(b.sorted);
@@ -161,13 +181,13 @@ void DrawRow(Pixel* out, const Pixel* in, std::size_t n) {
 // and never read.
 class IconSquaresPass {
  public:
-  IconSquaresPass(Surface& dst, const Surface& src, const IconSquares& f, Bands& bands)
+  IconSquaresPass(Surface& dst, const SquareSource& src, const IconSquares& f, Bands& bands)
       : bands_(bands),
         width_(dst.Width()),
         height_(dst.Height()),
-        srcStride_(src.Width()),
+        srcStride_(src.stride),
         out_(dst.Pixels()),
-        in_(src.Pixels()),
+        in_(src.pixels),
         fill_(PixelFromColorRef(f.color)),
         fillXs_(raster::Between(f.x1, f.x2, dst.Width())),
         fillYs_(raster::Between(f.y1, f.y2, dst.Height())) {
@@ -255,10 +275,11 @@ void DrawIconSquares(Surface& dst, const Surface& src, const IconSquares& frame)
   }
   if (dst.Width() == 0 || dst.Height() == 0) return;
   thread_local Bands bands;
-  CutIntoPieces(dst, src, frame, bands);
-  if (frame.rop == Rop::SRCPAINT) OrderBySourceRow(src, bands);
+  const SquareSource source(src, frame);
+  CutIntoPieces(dst, source, frame, bands);
+  if (frame.rop == Rop::SRCPAINT) OrderBySourceRow(source, bands);
   SortIntoBands(bands);
-  IconSquaresPass pass(dst, src, frame, bands);
+  IconSquaresPass pass(dst, source, frame, bands);
   if (frame.rop == Rop::SRCCOPY) {
     pass.Run<Rop::SRCCOPY>();
   } else {

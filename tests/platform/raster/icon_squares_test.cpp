@@ -65,8 +65,24 @@ void ExpectSameAsOneByOne(const Case& c) {
   DrawSquareBySquare(expected, src, frame);
   DrawIconSquares(actual, src, frame);
 
+  const std::string expectedOps_ = DescribeOps(expectedOps.Take());
   EXPECT_EQ(PixelsOf(actual), PixelsOf(expected)) << c.what;
-  EXPECT_EQ(DescribeOps(actualOps.Take()), DescribeOps(expectedOps.Take())) << c.what;
+  EXPECT_EQ(DescribeOps(actualOps.Take()), expectedOps_) << c.what;
+
+  // The same squares held apart, drawn with src itself let go: only its name
+  // is left for the report.
+  if (c.w <= 0 || c.h <= 0) return;
+  HeldSquares held;
+  held.Take(src, c.squares, c.w, c.h);
+  SizedSurface gone(0, 0, "Pic_Copy"), fromHeld(c.dstW, c.dstH);
+  FillWith(fromHeld, [](int x, int y) { return static_cast<Pixel>(0x0100F0 | (x << 9) | y); });
+  OpRecorder heldOps;
+  fromHeld.SetObserver(&heldOps);
+  IconSquares heldFrame = frame;
+  heldFrame.held = &held;
+  DrawIconSquares(fromHeld, gone, heldFrame);
+  EXPECT_EQ(PixelsOf(fromHeld), PixelsOf(expected)) << c.what << " (held)";
+  EXPECT_EQ(DescribeOps(heldOps.Take()), expectedOps_) << c.what << " (held)";
 }
 
 // Cell k of a cols-wide grid of pitch p, the square at (3, 3) inside it.
@@ -223,6 +239,34 @@ TEST(DrawIconSquares, SquaresAcrossBandsOfWideScreens) {
         ExpectSameAsOneByOne(c);
       }
     }
+  }
+}
+
+// Squares held from other corners, or of another size, are not these: src is read.
+TEST(DrawIconSquares, ReadsSrcWhenTheHeldSquaresAreOthers) {
+  const std::vector<SquareCopy> squares = {{2, 2, 10, 10}, {12, 4, 0, 0}};
+  const std::vector<SquareCopy> otherCorner = {{2, 2, 0, 0}, {12, 5, 0, 0}};
+  const std::vector<SquareCopy> fewer = {{2, 2, 0, 0}};
+  SizedSurface src(30, 20, "Pic_Copy");
+  FillWith(src, [](int x, int y) { return static_cast<Pixel>(0x10000 + x * 31 + y); });
+  SizedSurface blank(30, 20, "Pic_Copy");
+  struct Held {
+    std::vector<SquareCopy> squares;
+    int size;
+  };
+  for (const Held& h : {Held{otherCorner, 6}, Held{fewer, 6}, Held{squares, 5}}) {
+    HeldSquares held;
+    held.Take(blank, h.squares, h.size, h.size);
+    IconSquares frame;
+    frame.x2 = 29;
+    frame.y2 = 19;
+    frame.w = frame.h = 6;
+    frame.squares = squares;
+    SizedSurface expected(30, 20), actual(30, 20);
+    DrawSquareBySquare(expected, src, frame);
+    frame.held = &held;
+    DrawIconSquares(actual, src, frame);
+    EXPECT_EQ(PixelsOf(actual), PixelsOf(expected));
   }
 }
 
