@@ -101,6 +101,9 @@ class Surface {
   // Whether every pixel is known to hold `pixel` (after a clear, a fill of
   // the whole image or a whole copy of such an image, until the next write).
   bool IsPlain(Pixel pixel) const { return plain_ && plainPixel_ == pixel; }
+  // How many writes into the pixels were marked so far: a drawing step that
+  // knows what it left in them can tell whether anything wrote since.
+  std::uint64_t Writes() const { return writes_; }
 
  private:
   // Every write into the pixels is marked, so whole copies and presenting know
@@ -126,6 +129,7 @@ class Surface {
   WrittenArea unpresented_;
   bool plain_ = false;
   Pixel plainPixel_ = 0;
+  std::uint64_t writes_ = 0;
 };
 
 // GDI's BitBlt: w x h pixels from src (sx, sy) to dst (dx, dy), clipped

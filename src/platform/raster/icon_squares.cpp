@@ -13,6 +13,7 @@
 #include "platform/raster/blit_axis.h"
 #include "platform/raster/frame_shapes.h"
 #include "platform/raster/pixel_rows.h"
+#include "platform/raster/skip_check.h"
 
 namespace {
 
@@ -62,14 +63,40 @@ struct SquareSource {
   int width, height;
 };
 
+// The smallest span holding both.
+Span Hull(Span a, Span b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return {std::min(a.begin, b.begin), std::max(a.end, b.end)};
+}
+
+// What a frame filled whole left in dst: the fill everywhere but within each
+// band's cover, the columns its squares reached there. It holds while dst
+// counts the writes it counted then.
+struct FrameLeft {
+  const Surface* dst = nullptr;
+  const Pixel* pixels = nullptr;
+  std::uint64_t writes = 0;
+  Pixel fill = 0;
+  int width = 0, height = 0;
+  std::vector<Span> cover;
+
+  bool Holds(const Surface& s, Pixel f) const {
+    return dst == &s && pixels == s.Pixels() && writes == s.Writes() && fill == f &&
+           width == s.Width() && height == s.Height();
+  }
+};
+
 // A frame's visible squares cut into bands of `rows` dst rows: band k draws
-// pieces[BandBegin(k)] .. pieces[bandEnd[k] - 1].
+// pieces[BandBegin(k)] .. pieces[bandEnd[k] - 1], within columns cover[k].
 struct Bands {
   int rows = 1, count = 0;
   std::vector<PlacedSquare> squares;
   std::vector<Piece> pieces, sorted;
   std::vector<std::uint32_t> bandEnd, srcRowEnd;
+  std::vector<Span> cover;
   std::vector<Pixel> scratch;  // the band being composed
+  FrameLeft left;              // by the last frame filled whole
 
   std::uint32_t BandBegin(int k) const { return k ? bandEnd[k - 1] : 0; }
 };
@@ -115,6 +142,7 @@ void CutIntoPieces(const Surface& dst, const SquareSource& src, const IconSquare
   // The pieces and their sorted copy trade places, so both keep the room.
   b.pieces.clear();
   b.pieces.reserve(f.squares.size() * bandsPerSquare);
+  b.cover.assign(b.count, Span{});
   b.sorted.reserve(f.squares.size() * bandsPerSquare);
   for (std::size_t k = 0; k < f.squares.size(); ++k) {
     const SquareCopy& s = f.squares[k];
@@ -129,6 +157,7 @@ void CutIntoPieces(const Surface& dst, const SquareSource& src, const IconSquare
                          bottom, srcTop, src.OffsetOf(k, xs.begin + shiftX, srcTop)});
     for (int band = top / b.rows; band <= (bottom - 1) / b.rows; ++band) {
       b.pieces.push_back({square, band, srcTop + std::max(top, band * b.rows) - top});
+      b.cover[band] = Hull(b.cover[band], xs);
     }
   }
 }
@@ -178,19 +207,25 @@ void DrawRow(Pixel* out, const Pixel* in, std::size_t n) {
 // Composes the bands in order, each in a scratch block that stays in cache:
 // the band's rows of dst outside the fill, the fill, then its pieces; the
 // finished band is streamed to dst past the cache, so dst is written once
-// and never read.
+// and never read. After a frame filled whole with the same fill, nothing
+// else having written dst, a band is composed only within its cover and the
+// last frame's: elsewhere dst holds the fill already.
 class IconSquaresPass {
  public:
   IconSquaresPass(Surface& dst, const SquareSource& src, const IconSquares& f, Bands& bands)
-      : bands_(bands),
+      : dst_(dst),
+        bands_(bands),
         width_(dst.Width()),
         height_(dst.Height()),
         srcStride_(src.stride),
-        out_(dst.Pixels()),
         in_(src.pixels),
         fill_(PixelFromColorRef(f.color)),
         fillXs_(raster::Between(f.x1, f.x2, dst.Width())),
-        fillYs_(raster::Between(f.y1, f.y2, dst.Height())) {
+        fillYs_(raster::Between(f.y1, f.y2, dst.Height())),
+        filledWhole_(fillXs_.begin == 0 && fillXs_.end == width_ && fillYs_.begin == 0 &&
+                     fillYs_.end == height_),
+        sinceLeft_(filledWhole_ && bands.left.Holds(dst, fill_)),
+        out_(sinceLeft_ ? dst.PixelsToWriteIn({}) : dst.Pixels()) {
     bands_.scratch.resize(static_cast<std::size_t>(bands_.rows) * width_);
   }
 
@@ -201,21 +236,41 @@ class IconSquaresPass {
     Pixel* const band = bands_.scratch.data();
     for (int k = 0; k < bands_.count; ++k) {
       const int top = k * bands_.rows, bottom = std::min(top + bands_.rows, height_);
-      StartBand(band, top, bottom);
+      const Span columns = ColumnsToCompose(k);
+      if (columns.Empty()) continue;
+      StartBand(band, top, bottom, columns);
       for (std::uint32_t e = bands_.BandBegin(k); e < bands_.bandEnd[k]; ++e) {
         if (e + kPiecesAhead < pieces) Prefetch(e + kPiecesAhead);
         DrawInBand<kRop>(bands_.squares[bands_.pieces[e].square], band, top, bottom);
       }
-      raster::StreamPixels(Row(top), band, static_cast<std::size_t>(bottom - top) * width_);
+      EndBand(band, top, bottom, columns);
     }
     raster::EndStreaming();
+    RememberWhatIsLeft();
   }
 
  private:
   Pixel* Row(int y) const { return out_ + static_cast<std::size_t>(y) * width_; }
 
+  Span ColumnsToCompose(int k) const {
+    if (!sinceLeft_) return {0, width_};
+    const Span columns = Hull(bands_.cover[k], bands_.left.cover[k]);
+    if constexpr (raster::kCheckSkips) {
+      const int top = k * bands_.rows, bottom = std::min(top + bands_.rows, height_);
+      raster::CheckSkippedBandFill(dst_, fill_, top, bottom, columns.begin, columns.end);
+    }
+    return columns;
+  }
+
   // The band's rows of dst, as far as the fill leaves them, then the fill.
-  void StartBand(Pixel* band, int top, int bottom) const {
+  void StartBand(Pixel* band, int top, int bottom, Span columns) const {
+    if (sinceLeft_) {
+      for (int y = top; y < bottom; ++y) {
+        FillRow(band + static_cast<std::size_t>(y - top) * width_ + columns.begin,
+                columns.end - columns.begin, fill_);
+      }
+      return;
+    }
     const bool wholeRows = fillXs_.begin == 0 && fillXs_.end == width_;
     const std::size_t rowBytes = static_cast<std::size_t>(width_) * sizeof(Pixel);
     for (int y = top; y < bottom; ++y) {
@@ -224,6 +279,38 @@ class IconSquaresPass {
       if (!filled || !wholeRows) std::memcpy(row, Row(y), rowBytes);
       if (filled) FillRow(row + fillXs_.begin, fillXs_.end - fillXs_.begin, fill_);
     }
+  }
+
+  // Streams the band's composed columns to dst.
+  void EndBand(const Pixel* band, int top, int bottom, Span columns) {
+    const auto rows = static_cast<std::size_t>(bottom - top);
+    if (columns.begin == 0 && columns.end == width_) {
+      if (sinceLeft_) dst_.PixelsToWriteIn({0, top, width_, bottom});
+      raster::StreamPixels(Row(top), band, rows * width_);
+      return;
+    }
+    dst_.PixelsToWriteIn(
+        {static_cast<int>(columns.begin), top, static_cast<int>(columns.end), bottom});
+    const auto n = static_cast<std::size_t>(columns.end - columns.begin);
+    for (int y = top; y < bottom; ++y) {
+      const std::size_t at = static_cast<std::size_t>(y - top) * width_ + columns.begin;
+      raster::StreamPixels(Row(y) + columns.begin, band + at, n);
+    }
+  }
+
+  void RememberWhatIsLeft() {
+    FrameLeft& left = bands_.left;
+    if (!filledWhole_) {
+      left.dst = nullptr;
+      return;
+    }
+    left.dst = &dst_;
+    left.pixels = out_;
+    left.writes = dst_.Writes();
+    left.fill = fill_;
+    left.width = width_;
+    left.height = height_;
+    left.cover.swap(bands_.cover);
   }
 
   // Asks for the cache lines of the src rows piece e reads: the pieces of a
@@ -253,13 +340,15 @@ class IconSquaresPass {
     }
   }
 
+  Surface& dst_;
   Bands& bands_;
   const int width_, height_;
   const std::size_t srcStride_;
-  Pixel* const out_;
   const Pixel* const in_;
   const Pixel fill_;
   const Span fillXs_, fillYs_;
+  const bool filledWhole_, sinceLeft_;
+  Pixel* const out_;
 };
 
 }  // namespace

@@ -66,4 +66,18 @@ void CheckSkippedFill(const Surface& s, Pixel pixel) {
   std::abort();
 }
 
+void CheckSkippedBandFill(const Surface& s, Pixel pixel, int top, int bottom, std::int64_t left,
+                          std::int64_t right) {
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < s.Width(); ++x) {
+      if ((x >= left && x < right) || s.At(x, y) == pixel) continue;
+      std::fprintf(stderr,
+                   "skipped band: \"%s\" was left holding %06X outside the squares of its last "
+                   "frame, yet (%d, %d) holds %06X: a write into it was not marked\n",
+                   s.Name().c_str(), pixel, x, y, s.At(x, y));
+      std::abort();
+    }
+  }
+}
+
 }  // namespace raster

@@ -4,6 +4,8 @@
 // here it stops the program with a message naming the surfaces and a pixel.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/surface.h"
 
 namespace raster {
@@ -19,5 +21,9 @@ inline constexpr bool kCheckSkips = false;
 void CheckSkippedCopy(const Surface& dst, const Surface& src);
 // Before a fill of the whole image skipped as it is known to hold `pixel`.
 void CheckSkippedFill(const Surface& s, Pixel pixel);
+// Before a frame that fills the whole image composes rows top .. bottom - 1
+// only within columns left .. right - 1: the rest must hold `pixel` already.
+void CheckSkippedBandFill(const Surface& s, Pixel pixel, int top, int bottom, std::int64_t left,
+                          std::int64_t right);
 
 }  // namespace raster

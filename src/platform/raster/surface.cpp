@@ -128,12 +128,14 @@ void Surface::CopyFrom(const Surface& src) {
 }
 
 void Surface::MarkWritten(const PixelRect& r) {
+  ++writes_;
   plain_ = false;
   if (twin_) sinceTwin_.Add(r, width_, height_);
   unpresented_.Add(r, width_, height_);
 }
 
 void Surface::MarkAllWritten() {
+  ++writes_;
   plain_ = false;
   sinceTwin_.SetAll();
   unpresented_.SetAll();
@@ -145,6 +147,7 @@ void Surface::CopyRect(const Surface& src, const PixelRect& r) {
     const std::size_t at = static_cast<std::size_t>(y) * width_ + r.left;
     raster::CopyRow(pixels_ + at, src.pixels_ + at, width);
   }
+  ++writes_;
   unpresented_.Add(r, width_, height_);
 }
 

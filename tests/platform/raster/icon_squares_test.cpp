@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,66 @@ TEST(DrawIconSquares, WithinOneSurfaceReadsWhatEarlierSquaresWrote) {
   DrawSquareBySquare(expected, expected, frame);
   DrawIconSquares(actual, actual, frame);
   EXPECT_EQ(PixelsOf(actual), PixelsOf(expected));
+}
+
+}  // namespace
+
+namespace {
+
+// Frames in a row on one screen, as a dance draws them: each must give the
+// pixels of the calls one by one, whatever the frame before left and
+// whatever wrote the screen in between.
+TEST(DrawIconSquares, FramesInARowGiveThePixelsOfEachAlone) {
+  SizedSurface src(64, 48, "Pic_Copy");
+  FillWith(src, [](int x, int y) { return static_cast<Pixel>(0x400000 | (x * 37 + y * 11)); });
+  SizedSurface expected(4100, 40), actual(4100, 40);
+  TestRandom random(7);
+  const auto frameAt = [&](std::vector<SquareCopy>& squares, int spread, ColorRef color) {
+    squares.clear();
+    for (int i = 0; i < 12; ++i) {
+      squares.push_back({random.Below(56), random.Below(40),
+                         2000 + random.Below(spread) - spread / 2, random.Below(44) - 4});
+    }
+    IconSquares f;
+    f.x2 = 4099;
+    f.y2 = 39;
+    f.color = color;
+    f.w = f.h = 8;
+    f.rop = Rop::SRCPAINT;
+    f.squares = squares;
+    return f;
+  };
+  // Between some frames something else writes the screen.
+  const std::vector<std::function<void(Surface&)>> between = {
+      [](Surface&) {},
+      [](Surface&) {},
+      [](Surface& s) { s.FillRect(3, 3, 5000, 8, 0x123456); },
+      [](Surface&) {},
+      [](Surface& s) { BitBlt(s, 100, 20, 30, 30, s, 2000, 10, Rop::SRCCOPY); },
+      [](Surface&) {},
+  };
+  std::vector<SquareCopy> squares;
+  for (int round = 0; round < 24; ++round) {
+    const int spread = round % 8 < 4 ? 300 : 4400;  // a narrow cluster, then the whole width
+    const ColorRef color = round % 12 == 11 ? 0x00FF00 : 0x000000;
+    IconSquares f = frameAt(squares, spread, color);
+    if (round == 17) f.x1 = 50;  // a fill that leaves a part of the screen
+    DrawSquareBySquare(expected, src, f);
+    DrawIconSquares(actual, src, f);
+    ASSERT_EQ(PixelsOf(actual), PixelsOf(expected)) << "frame " << round;
+    between[round % between.size()](expected);
+    between[round % between.size()](actual);
+  }
+  // After a frame filled whole, the next one writes, and so presents, only
+  // about its own squares and the last frame's.
+  DrawIconSquares(actual, src, frameAt(squares, 300, 0));
+  actual.MarkPresented();
+  DrawIconSquares(actual, src, frameAt(squares, 300, 0));
+  ASSERT_FALSE(actual.Unpresented().All());
+  for (const PixelRect& r : actual.Unpresented()) {
+    EXPECT_GE(r.left, 1840);
+    EXPECT_LE(r.right, 2160);
+  }
 }
 
 }  // namespace
