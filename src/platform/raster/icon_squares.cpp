@@ -246,6 +246,7 @@ class IconSquaresPass {
       EndBand(band, top, bottom, columns);
     }
     raster::EndStreaming();
+    if (sinceLeft_) dst_.PixelsToWriteIn(written_);
     RememberWhatIsLeft();
   }
 
@@ -281,16 +282,19 @@ class IconSquaresPass {
     }
   }
 
-  // Streams the band's composed columns to dst.
+  // Streams the band's composed columns to dst. What was written is marked
+  // once, as one rectangle, so it goes to the screen as one.
   void EndBand(const Pixel* band, int top, int bottom, Span columns) {
+    const PixelRect r = {static_cast<int>(columns.begin), top, static_cast<int>(columns.end),
+                         bottom};
+    written_ = written_.Empty() ? r
+                                : PixelRect{std::min(written_.left, r.left), written_.top,
+                                            std::max(written_.right, r.right), r.bottom};
     const auto rows = static_cast<std::size_t>(bottom - top);
     if (columns.begin == 0 && columns.end == width_) {
-      if (sinceLeft_) dst_.PixelsToWriteIn({0, top, width_, bottom});
       raster::StreamPixels(Row(top), band, rows * width_);
       return;
     }
-    dst_.PixelsToWriteIn(
-        {static_cast<int>(columns.begin), top, static_cast<int>(columns.end), bottom});
     const auto n = static_cast<std::size_t>(columns.end - columns.begin);
     for (int y = top; y < bottom; ++y) {
       const std::size_t at = static_cast<std::size_t>(y - top) * width_ + columns.begin;
@@ -349,6 +353,7 @@ class IconSquaresPass {
   const Span fillXs_, fillYs_;
   const bool filledWhole_, sinceLeft_;
   Pixel* const out_;
+  PixelRect written_;
 };
 
 }  // namespace
