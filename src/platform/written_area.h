@@ -2,6 +2,7 @@
 // whole image once keeping them apart would not pay.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -14,6 +15,14 @@ struct PixelRect {
     return Empty() ? 0 : static_cast<std::int64_t>(right - left) * (bottom - top);
   }
 };
+
+// The smallest rectangle holding both; an empty one adds nothing.
+inline PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
 
 class WrittenArea {
  public:

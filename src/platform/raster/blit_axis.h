@@ -21,6 +21,13 @@ inline Span Intersect(Span a, Span b) {
   return {std::max(a.begin, b.begin), std::min(a.end, b.end)};
 }
 
+// The smallest span holding both; an empty one adds nothing.
+inline Span Hull(Span a, Span b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return {std::min(a.begin, b.begin), std::max(a.end, b.end)};
+}
+
 // The pixels one side of a rectangle covers: origin .. origin + extent - 1,
 // or for a negative extent origin + extent + 1 .. origin (counted back from
 // the origin, which stays the first pixel).

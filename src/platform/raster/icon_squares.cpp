@@ -17,6 +17,7 @@
 
 namespace {
 
+using raster::Hull;
 using raster::OrRow;
 using raster::Span;
 
@@ -45,7 +46,7 @@ struct Piece {
 // Where the squares' pixels are read: src itself, or the squares held apart
 // from it, and the size of src they clip to.
 struct SquareSource {
-  explicit SquareSource(const Surface& src, const IconSquares& f)
+  SquareSource(const Surface& src, const IconSquares& f)
       : held(f.held && f.held->Serve(f.squares, f.w, f.h) ? f.held : nullptr),
         pixels(held ? held->Pixels() : src.Pixels()),
         stride(held ? held->Stride() : static_cast<std::size_t>(src.Width())),
@@ -62,13 +63,6 @@ struct SquareSource {
   std::size_t stride;
   int width, height;
 };
-
-// The smallest span holding both.
-Span Hull(Span a, Span b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  return {std::min(a.begin, b.begin), std::max(a.end, b.end)};
-}
 
 // What a frame filled whole left in dst: the fill everywhere but within each
 // band's cover, the columns its squares reached there. It holds while dst
@@ -287,9 +281,7 @@ class IconSquaresPass {
   void EndBand(const Pixel* band, int top, int bottom, Span columns) {
     const PixelRect r = {static_cast<int>(columns.begin), top, static_cast<int>(columns.end),
                          bottom};
-    written_ = written_.Empty() ? r
-                                : PixelRect{std::min(written_.left, r.left), written_.top,
-                                            std::max(written_.right, r.right), r.bottom};
+    written_ = Union(written_, r);
     const auto rows = static_cast<std::size_t>(bottom - top);
     if (columns.begin == 0 && columns.end == width_) {
       raster::StreamPixels(Row(top), band, rows * width_);
