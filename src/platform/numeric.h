@@ -9,8 +9,10 @@
 // The largest whole number not above x (also for negative x).
 inline double Int(double x) { return std::floor(x); }
 
-// x rounded to the nearest whole number, halves to the even neighbour.
-inline double RoundHalfEvenValue(double x) { return x - std::remainder(x, 1.0); }
+// x rounded to the nearest whole number, halves to the even neighbour: rint
+// in the default rounding mode, which the program never changes. Adding 0
+// turns a rounded -0 into 0.
+inline double RoundHalfEvenValue(double x) { return std::rint(x) + 0.0; }
 
 // What a real becomes when handed to a drawing call or a whole-number value;
 // saturates at the ends of int, and NaN gives 0.

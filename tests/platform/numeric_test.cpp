@@ -22,6 +22,9 @@ TEST(Numeric, RoundHalfEven) {
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
   EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
   EXPECT_EQ(RoundHalfEvenValue(99999999999.5), 100000000000.0);
+  EXPECT_FALSE(std::signbit(RoundHalfEvenValue(-0.3)));
+  EXPECT_EQ(RoundHalfEven(HUGE_VAL), INT_MAX);
+  EXPECT_EQ(RoundHalfEven(-HUGE_VAL), INT_MIN);
 }
 
 TEST(Numeric, BackslashDivisionRoundsOperandsFirst) {
