@@ -101,9 +101,10 @@ class Surface {
   // Whether every pixel is known to hold `pixel` (after a clear, a fill of
   // the whole image or a whole copy of such an image, until the next write).
   bool IsPlain(Pixel pixel) const { return plain_ && plainPixel_ == pixel; }
-  // How many writes into the pixels were marked so far: a drawing step that
-  // knows what it left in them can tell whether anything wrote since.
-  std::uint64_t Writes() const { return writes_; }
+  // Changes with every marked write into the pixels and is never the same for
+  // two surfaces: a drawing step that knows what it left in a surface can
+  // tell whether anything wrote there since.
+  std::uint64_t WriteStamp() const { return writeStamp_; }
 
  private:
   // Every write into the pixels is marked, so whole copies and presenting know
@@ -129,7 +130,7 @@ class Surface {
   WrittenArea unpresented_;
   bool plain_ = false;
   Pixel plainPixel_ = 0;
-  std::uint64_t writes_ = 0;
+  std::uint64_t writeStamp_;
 };
 
 // GDI's BitBlt: w x h pixels from src (sx, sy) to dst (dx, dy), clipped

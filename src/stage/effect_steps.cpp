@@ -112,10 +112,10 @@ void DrawSnapshotFrame(DisplayContext& d, Rop rop, BlitKind blit) {
   DrawIconSquares(d.Display, d.Pic_Copy, frame);
 }
 
-void HoldSnapshotIcons(DisplayContext& d) {
+void HoldSnapshotIcons(DisplayContext& d, Rop rop) {
   d.Pic_Copy.Resize(0, 0);
   const int size = RoundHalfEven(d.settings.icon_Size);
-  d.effects.snapshotIcons.Take(d.Pic_Dummy, SnapshotSquares(d), size, size);
+  d.effects.snapshotIcons.Take(d.Pic_Dummy, SnapshotSquares(d), size, size, rop);
 }
 
 void ReleaseSnapshotIcons(DisplayContext& d) {

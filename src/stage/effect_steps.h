@@ -59,12 +59,12 @@ void MoveCells(DisplayContext& d, double signX, double signY);
 void DrawSnapshotFrame(DisplayContext& d, Rop rop, BlitKind blit = BlitKind::Copy);
 // Copies the whole snapshot Pic_Copy over Display.
 void ShowSnapshot(DisplayContext& d);
-// For a clear that reads the snapshot only through DrawSnapshotFrame: holds
-// every cell's icon square apart, where a frame reads them in order, and lets
-// Pic_Copy go meanwhile, so the held squares take no more memory than it did.
-// They are taken from Pic_Dummy, which the snapshot was copied from and
-// such a clear leaves as it is.
-void HoldSnapshotIcons(DisplayContext& d);
+// For a clear that reads the snapshot only through DrawSnapshotFrame with
+// `rop`: holds what those frames read of every cell's icon square apart,
+// where a frame reads them in order, and lets Pic_Copy go meanwhile, so the
+// held squares take no more memory than it did. They are taken from
+// Pic_Dummy, which the snapshot was copied from and such a clear leaves as it is.
+void HoldSnapshotIcons(DisplayContext& d, Rop rop);
 // Lets the held squares go and copies the snapshot into Pic_Copy again.
 void ReleaseSnapshotIcons(DisplayContext& d);
 // The turn per frame, in clock minutes, of the pace: (11 - icon_Fast) / 10 in

@@ -23,7 +23,7 @@ void ClearToCorners(DisplayContext& d) {
   const int cells = d.ColCount * d.RowCount;
   d.SpeedWork = 20 * d.settings.icon_Fast;
   const double S = d.SpeedWork;
-  HoldSnapshotIcons(d);
+  HoldSnapshotIcons(d, Rop::SRCPAINT);
   for (int k = 1; k <= cells; ++k) {
     d.random.Reseed();
     d.CellOrder[k] = ChoiceAmong(4, d.random.Draw()) + 1;

@@ -50,7 +50,7 @@ void ClearFlyOut(DisplayContext& d, int mode) {
   const Direction* directions = diagonal ? kDiagonal : kStraight;
   // From pace 11 on the speed would be 0 or backwards and no icon would ever leave.
   d.SpeedWork = Scaled(d, (110 - 10 * CappedPace(d)) / 2.0);  // pixels a frame
-  HoldSnapshotIcons(d);
+  HoldSnapshotIcons(d, Rop::SRCPAINT);
   for (int i = 1; i <= d.CellCount; ++i) {
     d.PosX[i] = d.CellX[i];
     d.PosY[i] = d.CellY[i];

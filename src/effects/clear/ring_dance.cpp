@@ -67,7 +67,7 @@ void DanceLeg(DisplayContext& d, const Leg& leg) {
 }  // namespace
 
 void RingDance(DisplayContext& d, int Figure) {
-  HoldSnapshotIcons(d);
+  HoldSnapshotIcons(d, Rop::SRCCOPY);
   Prepare(d);
   const FigureLegs& figure = kFigures[Figure - 1];
   for (int k = 0; k < figure.count; ++k) DanceLeg(d, figure.legs[k]);

@@ -96,7 +96,7 @@ void GoHome(DisplayContext& d) {
 }  // namespace
 
 void VortexDance(DisplayContext& d) {
-  HoldSnapshotIcons(d);
+  HoldSnapshotIcons(d, Rop::SRCPAINT);
   SetUp(d);
   Glide(d, +1);
   Park(d);

@@ -1,7 +1,7 @@
-// Squares of a surface held apart: square k's w x h pixels, taken from its
-// corner (sx, sy), rows one after another. A frame drawing them all then
-// reads memory in order, where from the surface itself every square row is a
-// short read far from the last.
+// Squares of a surface held apart: of every square, the part a frame drawing
+// it reads, rows one after another. A frame drawing them all then reads
+// memory in order, where from the surface itself every square row is a short
+// read far from the last.
 #pragma once
 
 #include <cstddef>
@@ -15,25 +15,34 @@ struct SquareCopy;
 
 class HeldSquares {
  public:
-  // Holds the w x h square at the source corner of every one of `squares`
-  // (the parts outside src hold 0 and are never drawn); nothing when w or h
-  // is not positive.
-  void Take(const Surface& src, std::span<const SquareCopy> squares, int w, int h);
+  // The part of a square held: w x h pixels from (x, y) within it, at
+  // `offset` in Pixels(). Empty when nothing of the square is drawn.
+  struct Part {
+    int x = 0, y = 0, w = 0, h = 0;
+    std::size_t offset = 0;
+  };
+
+  // Holds what a frame of w x h copies from `squares` with `rop` reads from
+  // src: for SRCCOPY every square whole (the parts outside src hold 0 and are
+  // never drawn); for SRCPAINT only the rectangle around its pixels that are
+  // not 0, as an OR of 0 changes nothing. Nothing when w or h is not positive.
+  void Take(const Surface& src, std::span<const SquareCopy> squares, int w, int h, Rop rop);
   void Release();
 
-  bool Empty() const { return corners_.empty(); }
-  // Whether these are the squares a frame of w x h copies from `squares` reads.
-  bool Serve(std::span<const SquareCopy> squares, int w, int h) const;
+  bool Empty() const { return parts_.empty(); }
+  // Whether these are the squares a frame of w x h copies from `squares` with `rop` reads.
+  bool Serve(std::span<const SquareCopy> squares, int w, int h, Rop rop) const;
   // The size of the surface they were taken from: a frame clips to it.
   int SourceWidth() const { return sourceW_; }
   int SourceHeight() const { return sourceH_; }
   const Pixel* Pixels() const { return pixels_.data(); }
   std::size_t PixelCount() const { return pixels_.size(); }
-  // Rows of a square lie this many pixels apart.
-  std::size_t Stride() const { return static_cast<std::size_t>(w_); }
-  // Where in Pixels() square k holds the source's pixel (x, y), which lies within it.
+  const Part& PartOf(std::size_t k) const { return parts_[k]; }
+  // Where in Pixels() square k holds the source's pixel (x, y), which lies in its part.
   std::size_t OffsetOf(std::size_t k, std::int64_t x, std::int64_t y) const {
-    return k * w_ * h_ + static_cast<std::size_t>((y - corners_[k].y) * w_ + (x - corners_[k].x));
+    const Part& p = parts_[k];
+    const Corner& c = corners_[k];
+    return p.offset + static_cast<std::size_t>((y - c.y - p.y) * p.w + (x - c.x - p.x));
   }
 
  private:
@@ -41,6 +50,8 @@ class HeldSquares {
     int x, y;
   };
   std::vector<Corner> corners_;
+  std::vector<Part> parts_;
   std::vector<Pixel> pixels_;
   int w_ = 0, h_ = 0, sourceW_ = 0, sourceH_ = 0;
+  Rop rop_ = Rop::SRCCOPY;
 };

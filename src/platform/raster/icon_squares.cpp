@@ -29,12 +29,12 @@ constexpr std::uint32_t kPiecesAhead = 8;
 constexpr std::size_t kCacheLineBytes = 64;
 
 // The visible part of one square: dst rows top .. bottom - 1 and columns
-// left .. left + width - 1, and the offset in src of the pixel copied to
-// (left, top).
+// left .. left + width - 1, the offset in src of the pixel copied to
+// (left, top), and how far apart its src rows lie.
 struct PlacedSquare {
   int left, width, top, bottom;
   int srcTop;
-  std::size_t srcOffset;
+  std::size_t srcOffset, srcStride;
 };
 
 // The rows of one square that fall in one band, and the first src row they read.
@@ -47,38 +47,40 @@ struct Piece {
 // from it, and the size of src they clip to.
 struct SquareSource {
   SquareSource(const Surface& src, const IconSquares& f)
-      : held(f.held && f.held->Serve(f.squares, f.w, f.h) ? f.held : nullptr),
+      : held(f.held && f.held->Serve(f.squares, f.w, f.h, f.rop) ? f.held : nullptr),
         pixels(held ? held->Pixels() : src.Pixels()),
-        stride(held ? held->Stride() : static_cast<std::size_t>(src.Width())),
         width(held ? held->SourceWidth() : src.Width()),
-        height(held ? held->SourceHeight() : src.Height()) {}
+        height(held ? held->SourceHeight() : src.Height()),
+        w(f.w),
+        h(f.h) {}
 
-  // Where square k's pixel (x, y) of src lies in `pixels`.
+  // The part of square k read: all of it from src.
+  HeldSquares::Part PartOf(std::size_t k) const {
+    return held ? held->PartOf(k) : HeldSquares::Part{0, 0, w, h, 0};
+  }
+  // Where square k's pixel (x, y) of src lies in `pixels`, and how far apart its rows lie.
   std::size_t OffsetOf(std::size_t k, std::int64_t x, std::int64_t y) const {
-    return held ? held->OffsetOf(k, x, y) : static_cast<std::size_t>(y) * stride + x;
+    return held ? held->OffsetOf(k, x, y) : static_cast<std::size_t>(y) * width + x;
+  }
+  std::size_t StrideOf(std::size_t k) const {
+    return static_cast<std::size_t>(held ? held->PartOf(k).w : width);
   }
 
   const HeldSquares* held;
   const Pixel* pixels;
-  std::size_t stride;
   int width, height;
+  int w, h;
 };
 
-// What a frame filled whole left in dst: the fill everywhere but within each
-// band's cover, the columns its squares reached there. It holds while dst
-// counts the writes it counted then.
+// What a frame filled whole left in its dst: the fill everywhere but within
+// each band's cover, the columns its squares reached there. It holds while
+// dst keeps the write stamp it had then.
 struct FrameLeft {
-  const Surface* dst = nullptr;
-  const Pixel* pixels = nullptr;
-  std::uint64_t writes = 0;
+  std::uint64_t stamp = 0;  // no surface's
   Pixel fill = 0;
-  int width = 0, height = 0;
   std::vector<Span> cover;
 
-  bool Holds(const Surface& s, Pixel f) const {
-    return dst == &s && pixels == s.Pixels() && writes == s.Writes() && fill == f &&
-           width == s.Width() && height == s.Height();
-  }
+  bool Holds(const Surface& s, Pixel f) const { return stamp == s.WriteStamp() && fill == f; }
 };
 
 // A frame's visible squares cut into bands of `rows` dst rows: band k draws
@@ -140,15 +142,19 @@ void CutIntoPieces(const Surface& dst, const SquareSource& src, const IconSquare
   b.sorted.reserve(f.squares.size() * bandsPerSquare);
   for (std::size_t k = 0; k < f.squares.size(); ++k) {
     const SquareCopy& s = f.squares[k];
+    const HeldSquares::Part part = src.PartOf(k);
     std::int64_t shiftX = 0, shiftY = 0;
-    const Span xs = raster::UnscaledAxis(s.dx, s.sx, f.w, dst.Width(), src.width, shiftX);
-    const Span ys = raster::UnscaledAxis(s.dy, s.sy, f.h, dst.Height(), src.height, shiftY);
+    const Span xs = raster::UnscaledAxis(std::int64_t{s.dx} + part.x, std::int64_t{s.sx} + part.x,
+                                         part.w, dst.Width(), src.width, shiftX);
+    const Span ys = raster::UnscaledAxis(std::int64_t{s.dy} + part.y, std::int64_t{s.sy} + part.y,
+                                         part.h, dst.Height(), src.height, shiftY);
     if (xs.Empty() || ys.Empty()) continue;
     const int top = static_cast<int>(ys.begin), bottom = static_cast<int>(ys.end);
     const int srcTop = static_cast<int>(ys.begin + shiftY);
     const auto square = static_cast<std::uint32_t>(b.squares.size());
     b.squares.push_back({static_cast<int>(xs.begin), static_cast<int>(xs.end - xs.begin), top,
-                         bottom, srcTop, src.OffsetOf(k, xs.begin + shiftX, srcTop)});
+                         bottom, srcTop, src.OffsetOf(k, xs.begin + shiftX, srcTop),
+                         src.StrideOf(k)});
     for (int band = top / b.rows; band <= (bottom - 1) / b.rows; ++band) {
       b.pieces.push_back({square, band, srcTop + std::max(top, band * b.rows) - top});
       b.cover[band] = Hull(b.cover[band], xs);
@@ -211,7 +217,6 @@ class IconSquaresPass {
         bands_(bands),
         width_(dst.Width()),
         height_(dst.Height()),
-        srcStride_(src.stride),
         in_(src.pixels),
         fill_(PixelFromColorRef(f.color)),
         fillXs_(raster::Between(f.x1, f.x2, dst.Width())),
@@ -296,16 +301,8 @@ class IconSquaresPass {
 
   void RememberWhatIsLeft() {
     FrameLeft& left = bands_.left;
-    if (!filledWhole_) {
-      left.dst = nullptr;
-      return;
-    }
-    left.dst = &dst_;
-    left.pixels = out_;
-    left.writes = dst_.Writes();
+    left.stamp = filledWhole_ ? dst_.WriteStamp() : 0;
     left.fill = fill_;
-    left.width = width_;
-    left.height = height_;
     left.cover.swap(bands_.cover);
   }
 
@@ -317,9 +314,9 @@ class IconSquaresPass {
     const int top = p.band * bands_.rows;
     const int rows = std::min(s.bottom, top + bands_.rows) - std::max(s.top, top);
     const char* in = reinterpret_cast<const char*>(
-        in_ + s.srcOffset + static_cast<std::size_t>(p.srcRow - s.srcTop) * srcStride_);
+        in_ + s.srcOffset + static_cast<std::size_t>(p.srcRow - s.srcTop) * s.srcStride);
     const std::size_t bytes = static_cast<std::size_t>(s.width) * sizeof(Pixel);
-    for (int y = 0; y < rows; ++y, in += srcStride_ * sizeof(Pixel)) {
+    for (int y = 0; y < rows; ++y, in += s.srcStride * sizeof(Pixel)) {
       for (std::size_t b = 0; b < bytes; b += kCacheLineBytes) __builtin_prefetch(in + b);
       __builtin_prefetch(in + bytes - 1);
     }
@@ -328,10 +325,10 @@ class IconSquaresPass {
   template <Rop kRop>
   void DrawInBand(const PlacedSquare& s, Pixel* band, int top, int bottom) const {
     const int from = std::max(s.top, top), to = std::min(s.bottom, bottom);
-    const Pixel* in = in_ + s.srcOffset + static_cast<std::size_t>(from - s.top) * srcStride_;
+    const Pixel* in = in_ + s.srcOffset + static_cast<std::size_t>(from - s.top) * s.srcStride;
     Pixel* out = band + static_cast<std::size_t>(from - top) * width_ + s.left;
     const std::size_t width = static_cast<std::size_t>(s.width);
-    for (int y = from; y < to; ++y, out += width_, in += srcStride_) {
+    for (int y = from; y < to; ++y, out += width_, in += s.srcStride) {
       DrawRow<kRop>(out, in, width);
     }
   }
@@ -339,7 +336,6 @@ class IconSquaresPass {
   Surface& dst_;
   Bands& bands_;
   const int width_, height_;
-  const std::size_t srcStride_;
   const Pixel* const in_;
   const Pixel fill_;
   const Span fillXs_, fillYs_;

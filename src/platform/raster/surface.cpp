@@ -2,6 +2,7 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -43,12 +44,18 @@ std::size_t PixelCount(int w, int h) {
   return static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
 }
 
+// A stamp no surface has had before.
+std::uint64_t NewWriteStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 }  // namespace
 
 std::unique_ptr<PixelStore> MakeMemoryPixelStore() { return std::make_unique<MemoryPixelStore>(); }
 
 Surface::Surface(std::string name, std::unique_ptr<PixelStore> store)
-    : name_(std::move(name)), store_(std::move(store)) {
+    : name_(std::move(name)), store_(std::move(store)), writeStamp_(NewWriteStamp()) {
   pixels_ = store_->Allocate(0, 0);
 }
 
@@ -128,14 +135,14 @@ void Surface::CopyFrom(const Surface& src) {
 }
 
 void Surface::MarkWritten(const PixelRect& r) {
-  ++writes_;
+  writeStamp_ = NewWriteStamp();
   plain_ = false;
   if (twin_) sinceTwin_.Add(r, width_, height_);
   unpresented_.Add(r, width_, height_);
 }
 
 void Surface::MarkAllWritten() {
-  ++writes_;
+  writeStamp_ = NewWriteStamp();
   plain_ = false;
   sinceTwin_.SetAll();
   unpresented_.SetAll();
@@ -147,7 +154,7 @@ void Surface::CopyRect(const Surface& src, const PixelRect& r) {
     const std::size_t at = static_cast<std::size_t>(y) * width_ + r.left;
     raster::CopyRow(pixels_ + at, src.pixels_ + at, width);
   }
-  ++writes_;
+  writeStamp_ = NewWriteStamp();
   unpresented_.Add(r, width_, height_);
 }
 

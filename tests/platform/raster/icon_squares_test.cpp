@@ -54,7 +54,11 @@ IconSquares FrameOf(const Case& c) {
 // compares the pixels and the reported calls.
 void ExpectSameAsOneByOne(const Case& c) {
   SizedSurface src(c.srcW, c.srcH, "Pic_Copy");
-  FillWith(src, [](int x, int y) { return static_cast<Pixel>(0xFE0000 | (x * 7919 + y * 977)); });
+  // Stripes of 0, as around icons over black: held for ORs, squares lose
+  // margins on varied sides, and some squares hold nothing.
+  FillWith(src, [](int x, int y) {
+    return x % 11 < 3 || y % 9 < 2 ? Pixel{0} : static_cast<Pixel>(0xFE0000 | (x * 7919 + y * 977));
+  });
   SizedSurface expected(c.dstW, c.dstH), actual(c.dstW, c.dstH);
   FillWith(expected, [](int x, int y) { return static_cast<Pixel>(0x0100F0 | (x << 9) | y); });
   actual.CopyFrom(expected);
@@ -74,7 +78,7 @@ void ExpectSameAsOneByOne(const Case& c) {
   // is left for the report.
   if (c.w <= 0 || c.h <= 0) return;
   HeldSquares held;
-  held.Take(src, c.squares, c.w, c.h);
+  held.Take(src, c.squares, c.w, c.h, c.rop);
   SizedSurface gone(0, 0, "Pic_Copy"), fromHeld(c.dstW, c.dstH);
   FillWith(fromHeld, [](int x, int y) { return static_cast<Pixel>(0x0100F0 | (x << 9) | y); });
   OpRecorder heldOps;
@@ -257,7 +261,7 @@ TEST(DrawIconSquares, ReadsSrcWhenTheHeldSquaresAreOthers) {
   };
   for (const Held& h : {Held{otherCorner, 6}, Held{fewer, 6}, Held{squares, 5}}) {
     HeldSquares held;
-    held.Take(blank, h.squares, h.size, h.size);
+    held.Take(blank, h.squares, h.size, h.size, Rop::SRCCOPY);
     IconSquares frame;
     frame.x2 = 29;
     frame.y2 = 19;
@@ -296,17 +300,22 @@ namespace {
 
 // Frames in a row on one screen, as a dance draws them: each must give the
 // pixels of the calls one by one, whatever the frame before left and
-// whatever wrote the screen in between.
+// whatever wrote the screen in between; read from src and from the squares
+// held for ORs, which cover less of the screen.
 TEST(DrawIconSquares, FramesInARowGiveThePixelsOfEachAlone) {
   SizedSurface src(64, 48, "Pic_Copy");
-  FillWith(src, [](int x, int y) { return static_cast<Pixel>(0x400000 | (x * 37 + y * 11)); });
-  SizedSurface expected(4100, 40), actual(4100, 40);
+  FillWith(src, [](int x, int y) {
+    return x % 16 < 3 || y % 12 < 4 ? Pixel{0} : static_cast<Pixel>(0x400000 | (x * 37 + y * 11));
+  });
   TestRandom random(7);
-  const auto frameAt = [&](std::vector<SquareCopy>& squares, int spread, ColorRef color) {
-    squares.clear();
-    for (int i = 0; i < 12; ++i) {
-      squares.push_back({random.Below(56), random.Below(40),
-                         2000 + random.Below(spread) - spread / 2, random.Below(44) - 4});
+  std::vector<SquareCopy> squares;
+  for (int i = 0; i < 12; ++i) squares.push_back({random.Below(56), random.Below(40), 0, 0});
+  HeldSquares held;
+  held.Take(src, squares, 8, 8, Rop::SRCPAINT);
+  const auto frameAt = [&](int spread, ColorRef color, const HeldSquares* from) {
+    for (SquareCopy& s : squares) {
+      s.dx = 2000 + random.Below(spread) - spread / 2;
+      s.dy = random.Below(44) - 4;
     }
     IconSquares f;
     f.x2 = 4099;
@@ -315,6 +324,7 @@ TEST(DrawIconSquares, FramesInARowGiveThePixelsOfEachAlone) {
     f.w = f.h = 8;
     f.rop = Rop::SRCPAINT;
     f.squares = squares;
+    f.held = from;
     return f;
   };
   // Between some frames something else writes the screen.
@@ -326,28 +336,52 @@ TEST(DrawIconSquares, FramesInARowGiveThePixelsOfEachAlone) {
       [](Surface& s) { BitBlt(s, 100, 20, 30, 30, s, 2000, 10, Rop::SRCCOPY); },
       [](Surface&) {},
   };
-  std::vector<SquareCopy> squares;
-  for (int round = 0; round < 24; ++round) {
-    const int spread = round % 8 < 4 ? 300 : 4400;  // a narrow cluster, then the whole width
-    const ColorRef color = round % 12 == 11 ? 0x00FF00 : 0x000000;
-    IconSquares f = frameAt(squares, spread, color);
-    if (round == 17) f.x1 = 50;  // a fill that leaves a part of the screen
-    DrawSquareBySquare(expected, src, f);
-    DrawIconSquares(actual, src, f);
-    ASSERT_EQ(PixelsOf(actual), PixelsOf(expected)) << "frame " << round;
-    between[round % between.size()](expected);
-    between[round % between.size()](actual);
+  for (const HeldSquares* from : std::vector<const HeldSquares*>{nullptr, &held}) {
+    SizedSurface expected(4100, 40), actual(4100, 40);
+    for (int round = 0; round < 24; ++round) {
+      const int spread = round % 8 < 4 ? 300 : 4400;  // a narrow cluster, then the whole width
+      const ColorRef color = round % 12 == 11 ? 0x00FF00 : 0x000000;
+      IconSquares f = frameAt(spread, color, from);
+      if (round == 17) f.x1 = 50;  // a fill that leaves a part of the screen
+      DrawSquareBySquare(expected, src, f);
+      DrawIconSquares(actual, src, f);
+      ASSERT_EQ(PixelsOf(actual), PixelsOf(expected))
+          << "frame " << round << (from ? " (held)" : "");
+      between[round % between.size()](expected);
+      between[round % between.size()](actual);
+    }
+    // After a frame filled whole, the next one writes, and so presents, only
+    // about its own squares and the last frame's.
+    DrawIconSquares(actual, src, frameAt(300, 0, from));
+    actual.MarkPresented();
+    DrawIconSquares(actual, src, frameAt(300, 0, from));
+    ASSERT_FALSE(actual.Unpresented().All());
+    for (const PixelRect& r : actual.Unpresented()) {
+      EXPECT_GE(r.left, 1840);
+      EXPECT_LE(r.right, 2160);
+    }
   }
-  // After a frame filled whole, the next one writes, and so presents, only
-  // about its own squares and the last frame's.
-  DrawIconSquares(actual, src, frameAt(squares, 300, 0));
-  actual.MarkPresented();
-  DrawIconSquares(actual, src, frameAt(squares, 300, 0));
-  ASSERT_FALSE(actual.Unpresented().All());
-  for (const PixelRect& r : actual.Unpresented()) {
-    EXPECT_GE(r.left, 1840);
-    EXPECT_LE(r.right, 2160);
-  }
+}
+
+// Held for copies, squares are held whole; for ORs, only the rectangle
+// about their pixels that are not 0, and nothing of a square all 0.
+TEST(HeldSquares, ForOrsHoldOnlyAboutThePixelsThatAreNotZero) {
+  SizedSurface src(20, 20);
+  src.FillRect(5, 6, 7, 7, 0x000001);    // 3 x 2 pixels, inside the first square
+  src.FillRect(19, 0, 19, 0, 0x000001);  // one pixel, where the third square is cut by the edge
+  const std::vector<SquareCopy> squares = {{3, 4, 0, 0}, {10, 10, 0, 0}, {15, -2, 0, 0}};
+  HeldSquares held;
+  held.Take(src, squares, 8, 8, Rop::SRCPAINT);
+  EXPECT_EQ(held.PixelCount(), 3u * 2 + 1);
+  EXPECT_EQ(held.PartOf(0).x, 2);
+  EXPECT_EQ(held.PartOf(0).y, 2);
+  EXPECT_EQ(held.PartOf(1).w, 0);
+  EXPECT_EQ(held.PartOf(2).x, 4);
+  EXPECT_EQ(held.PartOf(2).y, 2);
+  EXPECT_TRUE(held.Serve(squares, 8, 8, Rop::SRCPAINT));
+  EXPECT_FALSE(held.Serve(squares, 8, 8, Rop::SRCCOPY));
+  held.Take(src, squares, 8, 8, Rop::SRCCOPY);
+  EXPECT_EQ(held.PixelCount(), 3u * 64);
 }
 
 }  // namespace
