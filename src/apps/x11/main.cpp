@@ -1,4 +1,6 @@
 // pikrim: the icon screen saver as an X11 program (an XScreenSaver hack).
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -27,6 +29,10 @@ int SaveSettings(const SaverOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Screen-sized blocks come and go with every clear. Each is mapped apart and
+  // given back when freed, so a freed one never stays resident beside the next
+  // (glibc would otherwise raise its mapping threshold to the largest block freed).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   const std::vector<std::string> args(argv + 1, argv + argc);
   const std::variant<SaverOptions, int> taken = TakeSaverCommandLine(
       args, std::getenv("XSCREENSAVER_WINDOW"), X11ColorNameLookup(), std::cout, std::cerr);
