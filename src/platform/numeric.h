@@ -38,6 +38,15 @@ inline int IntDiv(double a, double b) {
 // Clock minute m (60 to a turn, 0 straight up, clockwise on the screen) in radians.
 inline double MinuteToRadians(double m) { return m * 6.28318530717958 / 60 - 1.570796326794895; }
 
+// The heading of clock minute m: the cos and sin of its angle.
+struct Heading {
+  double cos, sin;
+};
+inline Heading MinuteHeading(double m) {
+  const double theta = MinuteToRadians(m);
+  return {std::cos(theta), std::sin(theta)};
+}
+
 // The stored text of a number: one leading blank before a number that is not
 // negative, a minus sign otherwise, and no zero before the point of a
 // fraction; 32 is " 32", 2.5 is " 2.5", -1 is "-1", 0.5 is " .5", -0.25 is "-.25".

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/numeric.h"
 #include "platform/raster/frame_shapes.h"
 
 // Fill effect 1, spiral sides.
@@ -113,6 +114,8 @@ struct VortexDanceState {
   std::vector<int> VortexRadius, VortexAngle;
   std::vector<double> VortexTargetX, VortexTargetY;
   std::vector<double> VortexParkX, VortexParkY;
+  // The headings of the whole minutes an angle can reach, worked out once.
+  std::vector<Heading> minuteHeadings;
 };
 
 struct EffectStates {

@@ -62,10 +62,9 @@ void DrawOnDisplay(DisplayContext& d, const Surface& src, double sx, double sy, 
              src, RoundHalfEven(sx), RoundHalfEven(sy), RoundHalfEven(sw), RoundHalfEven(sh), rop);
 }
 
-Offset MinuteOffset(double minute, double rho) {
-  const double theta = MinuteToRadians(minute);
-  return {Int(std::cos(theta) * rho), Int(std::sin(theta) * rho)};
-}
+Offset OffsetAlong(Heading to, double rho) { return {Int(to.cos * rho), Int(to.sin * rho)}; }
+
+Offset MinuteOffset(double minute, double rho) { return OffsetAlong(MinuteHeading(minute), rho); }
 
 int CappedPace(const DisplayContext& d) {
   return d.settings.icon_Fast > 10 ? 10 : d.settings.icon_Fast;

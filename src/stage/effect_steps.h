@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/numeric.h"
 #include "platform/raster/frame_shapes.h"
 #include "platform/surface.h"
 
@@ -37,11 +38,13 @@ void DrawIconSquare(DisplayContext& d, const Surface& src, double sx, double sy,
 // StretchBlt onto Display with every position and size rounded half to even.
 void DrawOnDisplay(DisplayContext& d, const Surface& src, double sx, double sy, double sw,
                    double sh, double dx, double dy, double dw, double dh, Rop rop);
-// The offset from a pivot at clock minute m and radius rho:
+// The offset from a pivot in heading `to` at radius rho:
 // (Int(cos(theta) x rho), Int(sin(theta) x rho)).
 struct Offset {
   double x, y;
 };
+Offset OffsetAlong(Heading to, double rho);
+// OffsetAlong(MinuteHeading(minute), rho).
 Offset MinuteOffset(double minute, double rho);
 // icon_Fast capped at 10, for the effects whose loops end only up to pace 10;
 // lower paces, 0 and below included, pass through unchanged.

@@ -10,6 +10,15 @@
 
 namespace {
 
+// An angle starts at 0 to 59 minutes and turns one minute a frame, a full
+// turn in and back: it stays within these.
+constexpr int kLeastMinute = -60, kMostMinute = 119;
+
+Heading HeadingOf(const VortexDanceState& v, int minute) {
+  if (minute < kLeastMinute || minute > kMostMinute) return MinuteHeading(minute);
+  return v.minuteHeadings[minute - kLeastMinute];
+}
+
 void SetUp(DisplayContext& d) {
   VortexDanceState& v = d.effects.vortexDance;
   const double half = d.settings.icon_Size / 2;
@@ -21,6 +30,8 @@ void SetUp(DisplayContext& d) {
   v.VortexTargetY.assign(n, 0.0);
   v.VortexParkX.assign(n, 0.0);
   v.VortexParkY.assign(n, 0.0);
+  v.minuteHeadings.clear();
+  for (int m = kLeastMinute; m <= kMostMinute; ++m) v.minuteHeadings.push_back(MinuteHeading(m));
   std::fill(d.CellOrder.begin(), d.CellOrder.end(), 0);
   d.SpeedWork = 10 * d.settings.icon_Fast;
   for (int i = 1; i <= d.CellCount; ++i) {
@@ -67,7 +78,7 @@ void SpiralFrame(DisplayContext& d, int k) {
   const double half = d.settings.icon_Size / 2;
   for (int i = 1; i <= d.CellCount; ++i) {
     const double rho = (v.VortexRadius[i] / 60.0) * (60 - k);
-    const Offset o = MinuteOffset(v.VortexAngle[i], rho);
+    const Offset o = OffsetAlong(HeadingOf(v, v.VortexAngle[i]), rho);
     d.PosX[i] = d.CenterX + o.x - half;
     d.PosY[i] = d.CenterY + o.y - half;
   }
