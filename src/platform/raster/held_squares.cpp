@@ -63,7 +63,7 @@ void HeldSquares::Take(const Surface& src, std::span<const SquareCopy> squares, 
     parts_.push_back(part);
     pixels += static_cast<std::size_t>(part.w) * part.h;
   }
-  pixels_.assign(pixels, 0);
+  pixels_.Allocate(pixels);
   for (std::size_t k = 0; k < squares.size(); ++k) {
     const SquareCopy& s = squares[k];
     const Part& p = parts_[k];
@@ -72,7 +72,7 @@ void HeldSquares::Take(const Surface& src, std::span<const SquareCopy> squares, 
     if (in.Empty()) continue;
     for (std::int64_t y = in.ys.begin; y < in.ys.end; ++y) {
       const Pixel* row = src.Pixels() + y * sourceW_;
-      std::copy(row + in.xs.begin, row + in.xs.end, pixels_.data() + OffsetOf(k, in.xs.begin, y));
+      std::copy(row + in.xs.begin, row + in.xs.end, pixels_.Data() + OffsetOf(k, in.xs.begin, y));
     }
   }
 }
@@ -80,7 +80,7 @@ void HeldSquares::Take(const Surface& src, std::span<const SquareCopy> squares, 
 void HeldSquares::Release() {
   corners_ = std::vector<Corner>();
   parts_ = std::vector<Part>();
-  pixels_ = std::vector<Pixel>();
+  pixels_.Release();
   w_ = h_ = sourceW_ = sourceH_ = 0;
 }
 

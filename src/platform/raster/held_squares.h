@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/raster/pixel_block.h"
 #include "platform/surface.h"
 
 struct SquareCopy;
@@ -35,8 +36,8 @@ class HeldSquares {
   // The size of the surface they were taken from: a frame clips to it.
   int SourceWidth() const { return sourceW_; }
   int SourceHeight() const { return sourceH_; }
-  const Pixel* Pixels() const { return pixels_.data(); }
-  std::size_t PixelCount() const { return pixels_.size(); }
+  const Pixel* Pixels() const { return pixels_.Data(); }
+  std::size_t PixelCount() const { return pixels_.Size(); }
   const Part& PartOf(std::size_t k) const { return parts_[k]; }
   // Where in Pixels() square k holds the source's pixel (x, y), which lies in its part.
   std::size_t OffsetOf(std::size_t k, std::int64_t x, std::int64_t y) const {
@@ -51,7 +52,7 @@ class HeldSquares {
   };
   std::vector<Corner> corners_;
   std::vector<Part> parts_;
-  std::vector<Pixel> pixels_;
+  PixelBlock pixels_;
   int w_ = 0, h_ = 0, sourceW_ = 0, sourceH_ = 0;
   Rop rop_ = Rop::SRCCOPY;
 };
