@@ -58,12 +58,13 @@ struct SquareSource {
   HeldSquares::Part PartOf(std::size_t k) const {
     return held ? held->PartOf(k) : HeldSquares::Part{0, 0, w, h, 0};
   }
-  // Where square k's pixel (x, y) of src lies in `pixels`, and how far apart its rows lie.
+  // Where square k's pixel (x, y) of src lies in `pixels`.
   std::size_t OffsetOf(std::size_t k, std::int64_t x, std::int64_t y) const {
     return held ? held->OffsetOf(k, x, y) : static_cast<std::size_t>(y) * width + x;
   }
-  std::size_t StrideOf(std::size_t k) const {
-    return static_cast<std::size_t>(held ? held->PartOf(k).w : width);
+  // How far apart the rows of a square with this part lie in `pixels`.
+  std::size_t StrideOf(const HeldSquares::Part& part) const {
+    return static_cast<std::size_t>(held ? part.w : width);
   }
 
   const HeldSquares* held;
@@ -154,7 +155,7 @@ void CutIntoPieces(const Surface& dst, const SquareSource& src, const IconSquare
     const auto square = static_cast<std::uint32_t>(b.squares.size());
     b.squares.push_back({static_cast<int>(xs.begin), static_cast<int>(xs.end - xs.begin), top,
                          bottom, srcTop, src.OffsetOf(k, xs.begin + shiftX, srcTop),
-                         src.StrideOf(k)});
+                         src.StrideOf(part)});
     for (int band = top / b.rows; band <= (bottom - 1) / b.rows; ++band) {
       b.pieces.push_back({square, band, srcTop + std::max(top, band * b.rows) - top});
       b.cover[band] = Hull(b.cover[band], xs);

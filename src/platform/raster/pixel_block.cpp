@@ -16,6 +16,7 @@ constexpr std::size_t kHugePageBytes = 2 * 1024 * 1024;
 // Zeroed bytes on huge-page boundaries, advised into huge pages before the
 // first touch, which is when the kernel picks the pages.
 void* AllocateZeroed(std::size_t bytes) {
+  if (bytes > static_cast<std::size_t>(-1) - kHugePageBytes) return nullptr;
   const std::size_t rounded = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
   void* p = std::aligned_alloc(kHugePageBytes, rounded);
   if (!p) return nullptr;
