@@ -1,6 +1,10 @@
 #include "platform/raster/held_squares.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/raster/blit_axis.h"
 #include "platform/raster/frame_shapes.h"
@@ -35,6 +39,62 @@ InSource NonZeroBox(const Surface& src, InSource in) {
   return box.Empty() ? InSource{} : box;
 }
 
+// What square k holds: its part (offset not yet set) and the pixels of src
+// within it, where the square's corner (cx, cy) lies in src. Two squares
+// whose parts, source rectangles about their corners and pixels are the same
+// hold the same pixels.
+struct Holding {
+  std::size_t k;
+  HeldSquares::Part part;
+  InSource in;
+  std::int64_t cx, cy;
+
+  std::string_view Row(const Surface& src, std::int64_t y) const {
+    const Pixel* row = src.Pixels() + y * src.Width() + in.xs.begin;
+    return {reinterpret_cast<const char*>(row),
+            static_cast<std::size_t>(in.xs.end - in.xs.begin) * sizeof(Pixel)};
+  }
+
+  std::size_t Hash(const Surface& src) const {
+    std::size_t hash = 0;
+    for (std::int64_t y = in.ys.begin; y < in.ys.end; ++y) {
+      hash ^= std::hash<std::string_view>{}(Row(src, y)) + 0x9e3779b9 + (hash << 6) + (hash >> 2);
+    }
+    return hash;
+  }
+
+  bool SameAs(const Surface& src, const Holding& o) const {
+    const bool samePart =
+        part.x == o.part.x && part.y == o.part.y && part.w == o.part.w && part.h == o.part.h;
+    const bool sameIn =
+        in.xs.begin - cx == o.in.xs.begin - o.cx && in.xs.end - cx == o.in.xs.end - o.cx &&
+        in.ys.begin - cy == o.in.ys.begin - o.cy && in.ys.end - cy == o.in.ys.end - o.cy;
+    if (!samePart || !sameIn) return false;
+    for (std::int64_t y = in.ys.begin; y < in.ys.end; ++y) {
+      if (Row(src, y) != o.Row(src, o.in.ys.begin + (y - in.ys.begin))) return false;
+    }
+    return true;
+  }
+};
+
+// The part of square k at s that a frame with `rop` reads, and its pixels in src.
+Holding HoldingOf(const Surface& src, std::size_t k, const SquareCopy& s, int w, int h, Rop rop) {
+  Holding held{k, {}, {}, s.sx, s.sy};
+  if (rop == Rop::SRCCOPY) {
+    held.part = {0, 0, w, h, 0};
+  } else if (const InSource box = NonZeroBox(src, InSourceOf(src, s.sx, s.sy, w, h));
+             !box.Empty()) {
+    held.part = {static_cast<int>(box.xs.begin - s.sx), static_cast<int>(box.ys.begin - s.sy),
+                 static_cast<int>(box.xs.end - box.xs.begin),
+                 static_cast<int>(box.ys.end - box.ys.begin), 0};
+  }
+  held.in = InSourceOf(src, std::int64_t{s.sx} + held.part.x, std::int64_t{s.sy} + held.part.y,
+                       held.part.w, held.part.h);
+  // Nothing of it lies in src: it holds 0s only, as every other such square.
+  if (held.in.Empty()) held = {k, held.part, {}, 0, 0};
+  return held;
+}
+
 }  // namespace
 
 void HeldSquares::Take(const Surface& src, std::span<const SquareCopy> squares, int w, int h,
@@ -48,31 +108,34 @@ void HeldSquares::Take(const Surface& src, std::span<const SquareCopy> squares, 
   rop_ = rop;
   corners_.reserve(squares.size());
   parts_.reserve(squares.size());
+  // Icons repeat across a grid: squares holding the same pixels share them,
+  // so a frame reads fewer of them and finds more in the cache.
+  std::vector<Holding> kept;
+  std::unordered_multimap<std::size_t, std::size_t> keptByHash;
   std::size_t pixels = 0;
-  for (const SquareCopy& s : squares) {
-    corners_.push_back({s.sx, s.sy});
-    Part part;
-    if (rop == Rop::SRCCOPY) {
-      part = {0, 0, w, h, pixels};
-    } else if (const InSource box = NonZeroBox(src, InSourceOf(src, s.sx, s.sy, w, h));
-               !box.Empty()) {
-      part = {static_cast<int>(box.xs.begin - s.sx), static_cast<int>(box.ys.begin - s.sy),
-              static_cast<int>(box.xs.end - box.xs.begin),
-              static_cast<int>(box.ys.end - box.ys.begin), pixels};
-    }
-    parts_.push_back(part);
-    pixels += static_cast<std::size_t>(part.w) * part.h;
-  }
-  pixels_.Allocate(pixels);
   for (std::size_t k = 0; k < squares.size(); ++k) {
     const SquareCopy& s = squares[k];
-    const Part& p = parts_[k];
-    const InSource in =
-        InSourceOf(src, std::int64_t{s.sx} + p.x, std::int64_t{s.sy} + p.y, p.w, p.h);
-    if (in.Empty()) continue;
-    for (std::int64_t y = in.ys.begin; y < in.ys.end; ++y) {
-      const Pixel* row = src.Pixels() + y * sourceW_;
-      std::copy(row + in.xs.begin, row + in.xs.end, pixels_.Data() + OffsetOf(k, in.xs.begin, y));
+    corners_.push_back({s.sx, s.sy});
+    Holding held = HoldingOf(src, k, s, w, h, rop);
+    const std::size_t hash = held.Hash(src);
+    const auto [first, last] = keptByHash.equal_range(hash);
+    const auto same =
+        std::find_if(first, last, [&](const auto& e) { return held.SameAs(src, kept[e.second]); });
+    if (same != last) {
+      held.part.offset = kept[same->second].part.offset;
+    } else {
+      held.part.offset = pixels;
+      pixels += static_cast<std::size_t>(held.part.w) * held.part.h;
+      keptByHash.emplace(hash, kept.size());
+      kept.push_back(held);
+    }
+    parts_.push_back(held.part);
+  }
+  pixels_.Allocate(pixels);
+  for (const Holding& held : kept) {
+    for (std::int64_t y = held.in.ys.begin; y < held.in.ys.end; ++y) {
+      const std::string_view row = held.Row(src, y);
+      std::memcpy(pixels_.Data() + OffsetOf(held.k, held.in.xs.begin, y), row.data(), row.size());
     }
   }
 }

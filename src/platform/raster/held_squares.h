@@ -1,6 +1,7 @@
 // Squares of a surface held apart: of every square, the part a frame drawing
-// it reads, rows one after another. A frame drawing them all then reads
-// memory in order, where from the surface itself every square row is a short
+// it reads, rows one after another, and squares holding the same pixels
+// sharing them. A frame drawing them all then reads memory in order, and
+// little of it, where from the surface itself every square row is a short
 // read far from the last.
 #pragma once
 
@@ -26,7 +27,8 @@ class HeldSquares {
   // Holds what a frame of w x h copies from `squares` with `rop` reads from
   // src: for SRCCOPY every square whole (the parts outside src hold 0 and are
   // never drawn); for SRCPAINT only the rectangle around its pixels that are
-  // not 0, as an OR of 0 changes nothing. Nothing when w or h is not positive.
+  // not 0, as an OR of 0 changes nothing. Squares whose parts hold the same
+  // pixels share them. Nothing when w or h is not positive.
   void Take(const Surface& src, std::span<const SquareCopy> squares, int w, int h, Rop rop);
   void Release();
 

@@ -24,6 +24,12 @@ void DrawSquareBySquare(Surface& dst, const Surface& src, const IconSquares& f) 
   }
 }
 
+// Stripes of 0, as around icons over black: held for ORs, squares lose
+// margins on varied sides, and some squares hold nothing.
+Pixel StripedSource(int x, int y) {
+  return x % 11 < 3 || y % 9 < 2 ? Pixel{0} : static_cast<Pixel>(0xFE0000 | (x * 7919 + y * 977));
+}
+
 // A frame of w x h squares over the whole of a dstW x dstH image.
 struct Case {
   std::string what;
@@ -33,6 +39,7 @@ struct Case {
   std::vector<SquareCopy> squares;
   BlitKind blit = BlitKind::Copy;
   int x1 = 0, y1 = 0, x2 = -1, y2 = -1;  // the fill; x2 -1 means the whole image
+  std::function<Pixel(int, int)> source = StripedSource;
 };
 
 IconSquares FrameOf(const Case& c) {
@@ -54,11 +61,7 @@ IconSquares FrameOf(const Case& c) {
 // compares the pixels and the reported calls.
 void ExpectSameAsOneByOne(const Case& c) {
   SizedSurface src(c.srcW, c.srcH, "Pic_Copy");
-  // Stripes of 0, as around icons over black: held for ORs, squares lose
-  // margins on varied sides, and some squares hold nothing.
-  FillWith(src, [](int x, int y) {
-    return x % 11 < 3 || y % 9 < 2 ? Pixel{0} : static_cast<Pixel>(0xFE0000 | (x * 7919 + y * 977));
-  });
+  FillWith(src, c.source);
   SizedSurface expected(c.dstW, c.dstH), actual(c.dstW, c.dstH);
   FillWith(expected, [](int x, int y) { return static_cast<Pixel>(0x0100F0 | (x << 9) | y); });
   actual.CopyFrom(expected);
@@ -382,6 +385,34 @@ TEST(HeldSquares, ForOrsHoldOnlyAboutThePixelsThatAreNotZero) {
   EXPECT_FALSE(held.Serve(squares, 8, 8, Rop::SRCCOPY));
   held.Take(src, squares, 8, 8, Rop::SRCCOPY);
   EXPECT_EQ(held.PixelCount(), 3u * 64);
+}
+
+// Squares holding the same pixels share them; a square that differs in one
+// pixel, or is cut by the edge of src, holds its own. Each draws its own.
+TEST(HeldSquares, SquaresHoldingTheSamePixelsShareThem) {
+  // Tiles of 10 x 10 alike but for one pixel in the third, with 0s at their top and left.
+  const auto tiles = [](int x, int y) {
+    if (x == 27 && y == 5) return Pixel{0x123456};
+    return x % 10 < 2 || y % 10 < 1 ? Pixel{0} : static_cast<Pixel>(0x010000 * (x % 10) + y % 10);
+  };
+  const std::vector<SquareCopy> squares = {{0, 0, 1, 1},   {10, 0, 12, 3},  {20, 0, 24, 2},
+                                           {10, 10, 5, 9}, {35, 10, 30, 8}, {30, 10, 9, 10}};
+  SizedSurface src(40, 20);
+  FillWith(src, tiles);
+  struct Expected {
+    Rop rop;
+    std::size_t pixels;
+  };
+  // Whole squares for copies, the 8 x 9 rectangles that are not 0 (5 x 9 where cut) for ORs.
+  for (const Expected e :
+       {Expected{Rop::SRCCOPY, 3u * 100}, Expected{Rop::SRCPAINT, 72u * 2 + 45}}) {
+    HeldSquares held;
+    held.Take(src, squares, 10, 10, e.rop);
+    EXPECT_EQ(held.PixelCount(), e.pixels);
+    Case c{"shared squares", 40, 24, 40, 20, 10, 10, e.rop, squares};
+    c.source = tiles;
+    ExpectSameAsOneByOne(c);
+  }
 }
 
 }  // namespace
