@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kIcon = 32, kIcons = 1000, kSlots = 20;
+// A zoom drop's group of icons and how many times its first frame enlarges them.
+constexpr int kGroup = 33, kZoom = 6;
 
 struct Screen {
   int w, h;
@@ -75,6 +77,25 @@ void Icons(benchmark::State& state, Screen screen) {
     for (int i = 0; i < kIcons; ++i) {
       BitBlt(dst, points[i].x, points[i].y, kIcon, kIcon, strip, 0, kIcon * (i % kSlots),
              Rop::SRCPAINT);
+    }
+    benchmark::DoNotOptimize(dst.Pixels());
+    benchmark::ClobberMemory();
+  }
+}
+
+// Icons ORed from the holding strip enlarged six times, to spread-out points
+// of the screen, as the first frame of a zoom drop draws a group of them.
+void ZoomedIcons(benchmark::State& state, Screen screen) {
+  constexpr int kZoomed = kZoom * kIcon;
+  Surface strip("Pic_Null"), dst("Display");
+  strip.Resize(kIcon, kIcon * kSlots);
+  dst.Resize(screen.w, screen.h);
+  Fill(strip, 5);
+  for (auto _ : state) {
+    for (int i = 0; i < kGroup; ++i) {
+      const int x = (i * 7919) % (screen.w - kZoomed), y = (i * 3571) % (screen.h - kZoomed);
+      StretchBlt(dst, x, y, kZoomed, kZoomed, strip, 0, kIcon * (i % kSlots), kIcon, kIcon,
+                 Rop::SRCPAINT);
     }
     benchmark::DoNotOptimize(dst.Pixels());
     benchmark::ClobberMemory();
@@ -153,13 +174,19 @@ int main(int argc, char** argv) {
     const std::size_t iconBytes = static_cast<std::size_t>(kIcons) * kIcon * kIcon * sizeof(Pixel);
     const std::string screenCopy = "memcpy_screen_" + s.Suffix();
     const std::string iconCopy = "memcpy_icons_" + s.Suffix();
+    const std::size_t zoomedBytes =
+        std::size_t{kGroup} * kZoom * kZoom * kIcon * kIcon * sizeof(Pixel);
+    const std::string zoomedCopy = "memcpy_zoomed_" + s.Suffix();
     Register(screenCopy, [=](benchmark::State& st) { Memcpy(st, screenBytes); });
     Register(iconCopy, [=](benchmark::State& st) { Memcpy(st, iconBytes); });
+    Register(zoomedCopy, [=](benchmark::State& st) { Memcpy(st, zoomedBytes); });
     Register("bitblt_srccopy_" + s.Suffix(),
              [=](benchmark::State& st) { FullScreen(st, s, Rop::SRCCOPY); });
     Register("bitblt_srcpaint_" + s.Suffix(),
              [=](benchmark::State& st) { FullScreen(st, s, Rop::SRCPAINT); });
     Register("icons_srcpaint_1000_" + s.Suffix(), [=](benchmark::State& st) { Icons(st, s); });
+    Register("zoomed_icons_srcpaint_" + std::to_string(kGroup) + "_" + s.Suffix(),
+             [=](benchmark::State& st) { ZoomedIcons(st, s); });
     for (const int icon : {32, 24}) {
       for (const bool batched : {false, true}) {
         const std::string name = std::string(batched ? "icon_squares_" : "square_by_square_") +
@@ -171,6 +198,8 @@ int main(int argc, char** argv) {
     figures.push_back({"bitblt_srccopy_" + s.Suffix(), screenCopy});
     figures.push_back({"bitblt_srcpaint_" + s.Suffix(), screenCopy});
     figures.push_back({"icons_srcpaint_1000_" + s.Suffix(), iconCopy});
+    figures.push_back(
+        {"zoomed_icons_srcpaint_" + std::to_string(kGroup) + "_" + s.Suffix(), zoomedCopy});
   }
 
   benchmark::Initialize(&argc, argv);

@@ -135,19 +135,32 @@ void Put(Pixel& d, Pixel v) {
   }
 }
 
+// Source row y stretched along the columns, one source pixel per run.
+void StretchRow(const SourceView& src, int y, const AxisRuns& cols, Pixel* out) {
+  const Pixel* in = src.Row(y);
+  for (std::size_t c = 0; c < cols.runs.size(); ++c) out[c] = in[cols.runs[c].first - src.left];
+}
+
 template <Rop kRop>
 void DrawRuns(Surface& dst, const SourceView& src, const AxisRuns& cols, const AxisRuns& rows) {
   const std::size_t width = cols.runs.size();
   Pixel* const pixels = dst.PixelsToWriteIn(
       RectOf({cols.dstBegin, cols.dstBegin + static_cast<std::int64_t>(width)},
              {rows.dstBegin, rows.dstBegin + static_cast<std::int64_t>(rows.runs.size())}));
+  thread_local std::vector<Pixel> staged;
+  staged.resize(width);
+  int stagedRow = -1;  // the source row `staged` holds stretched; none at first
   for (std::size_t r = 0; r < rows.runs.size(); ++r) {
     Pixel* out =
         pixels + Offset(cols.dstBegin, rows.dstBegin + static_cast<std::int64_t>(r), dst.Width());
     const SourceRun row = rows.runs[r];
     if (cols.single && rows.single) {
-      const Pixel* in = src.Row(row.first);
-      for (std::size_t c = 0; c < width; ++c) Put<kRop>(out[c], in[cols.runs[c].first - src.left]);
+      // A source row that an enlargement repeats is stretched once, then put whole.
+      if (row.first != stagedRow) {
+        StretchRow(src, row.first, cols, staged.data());
+        stagedRow = row.first;
+      }
+      raster::PutRow<kRop>(out, staged.data(), width);
     } else {
       for (std::size_t c = 0; c < width; ++c) {
         Put<kRop>(out[c], AndOfBlock(src, row, rows.step, cols.runs[c], cols.step));

@@ -196,15 +196,6 @@ void FillRow(Pixel* out, std::size_t n, Pixel value) {
   for (; i < n; ++i) out[i] = value;
 }
 
-template <Rop kRop>
-void DrawRow(Pixel* out, const Pixel* in, std::size_t n) {
-  if constexpr (kRop == Rop::SRCCOPY) {
-    raster::CopyRow(out, in, n);
-  } else {
-    OrRow(out, in, n);
-  }
-}
-
 // Composes the bands in order, each in a scratch block that stays in cache:
 // the band's rows of dst outside the fill, the fill, then its pieces; the
 // finished band is streamed to dst past the cache, so dst is written once
@@ -330,7 +321,7 @@ class IconSquaresPass {
     Pixel* out = band + static_cast<std::size_t>(from - top) * width_ + s.left;
     const std::size_t width = static_cast<std::size_t>(s.width);
     for (int y = from; y < to; ++y, out += width_, in += s.srcStride) {
-      DrawRow<kRop>(out, in, width);
+      raster::PutRow<kRop>(out, in, width);
     }
   }
 

@@ -44,6 +44,16 @@ inline void CopyRow(Pixel* __restrict dst, const Pixel* __restrict src, std::siz
   }
 }
 
+// dst = src, or dst |= src for SRCPAINT, over n pixels that do not overlap.
+template <Rop kRop>
+void PutRow(Pixel* __restrict dst, const Pixel* __restrict src, std::size_t n) {
+  if constexpr (kRop == Rop::SRCCOPY) {
+    CopyRow(dst, src, n);
+  } else {
+    OrRow(dst, src, n);
+  }
+}
+
 // dst = src over n pixels that do not overlap, stored past the cache: for a
 // block written once and not read again soon. EndStreaming orders such stores
 // before any later ones.
