@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/raster/blit_axis.h"
@@ -92,8 +93,9 @@ struct Bands {
   std::vector<Piece> pieces, sorted;
   std::vector<std::uint32_t> bandEnd, srcRowEnd;
   std::vector<Span> cover;
-  std::vector<Pixel> scratch;  // the band being composed
-  FrameLeft left;              // by the last frame filled whole
+  std::vector<Pixel> scratch;        // the band being composed
+  std::optional<Pixel> scratchFill;  // the value all of scratch holds, if one does
+  FrameLeft left;                    // by the last frame filled whole
 
   std::uint32_t BandBegin(int k) const { return k ? bandEnd[k - 1] : 0; }
 };
@@ -199,9 +201,11 @@ void FillRow(Pixel* out, std::size_t n, Pixel value) {
 // Composes the bands in order, each in a scratch block that stays in cache:
 // the band's rows of dst outside the fill, the fill, then its pieces; the
 // finished band is streamed to dst past the cache, so dst is written once
-// and never read. After a frame filled whole with the same fill, nothing
-// else having written dst, a band is composed only within its cover and the
-// last frame's: elsewhere dst holds the fill already.
+// and never read. In a frame filled whole, streaming a band fills its part
+// of the scratch again, while it is in the cache, for the next band. After
+// a frame filled whole with the same fill, nothing else having written dst,
+// a band is composed only within its cover and the last frame's: elsewhere
+// dst holds the fill already.
 class IconSquaresPass {
  public:
   IconSquaresPass(Surface& dst, const SquareSource& src, const IconSquares& f, Bands& bands)
@@ -217,7 +221,12 @@ class IconSquaresPass {
                      fillYs_.end == height_),
         sinceLeft_(filledWhole_ && bands.left.Holds(dst, fill_)),
         out_(sinceLeft_ ? dst.PixelsToWriteIn({}) : dst.Pixels()) {
-    bands_.scratch.resize(static_cast<std::size_t>(bands_.rows) * width_);
+    const std::size_t size = static_cast<std::size_t>(bands_.rows) * width_;
+    if (bands_.scratch.size() != size) bands_.scratchFill.reset();
+    bands_.scratch.resize(size);
+    if (filledWhole_ && bands_.scratchFill != fill_) FillRow(bands_.scratch.data(), size, fill_);
+    // A frame not filled whole composes its bands from dst's rows.
+    bands_.scratchFill = filledWhole_ ? std::optional(fill_) : std::nullopt;
   }
 
   template <Rop kRop>
@@ -229,7 +238,7 @@ class IconSquaresPass {
       const int top = k * bands_.rows, bottom = std::min(top + bands_.rows, height_);
       const Span columns = ColumnsToCompose(k);
       if (columns.Empty()) continue;
-      StartBand(band, top, bottom, columns);
+      StartBand(band, top, bottom);
       for (std::uint32_t e = bands_.BandBegin(k); e < bands_.bandEnd[k]; ++e) {
         if (e + kPiecesAhead < pieces) Prefetch(e + kPiecesAhead);
         DrawInBand<kRop>(bands_.squares[bands_.pieces[e].square], band, top, bottom);
@@ -255,14 +264,9 @@ class IconSquaresPass {
   }
 
   // The band's rows of dst, as far as the fill leaves them, then the fill.
-  void StartBand(Pixel* band, int top, int bottom, Span columns) const {
-    if (sinceLeft_) {
-      for (int y = top; y < bottom; ++y) {
-        FillRow(band + static_cast<std::size_t>(y - top) * width_ + columns.begin,
-                columns.end - columns.begin, fill_);
-      }
-      return;
-    }
+  // Filled whole, the scratch holds the fill already.
+  void StartBand(Pixel* band, int top, int bottom) const {
+    if (filledWhole_) return;
     const bool wholeRows = fillXs_.begin == 0 && fillXs_.end == width_;
     const std::size_t rowBytes = static_cast<std::size_t>(width_) * sizeof(Pixel);
     for (int y = top; y < bottom; ++y) {
@@ -273,21 +277,29 @@ class IconSquaresPass {
     }
   }
 
-  // Streams the band's composed columns to dst. What was written is marked
-  // once, as one rectangle, so it goes to the screen as one.
-  void EndBand(const Pixel* band, int top, int bottom, Span columns) {
+  // Streams the band's composed columns to dst, filling them again in a
+  // frame filled whole. What was written is marked once, as one rectangle,
+  // so it goes to the screen as one.
+  void EndBand(Pixel* band, int top, int bottom, Span columns) {
     const PixelRect r = {static_cast<int>(columns.begin), top, static_cast<int>(columns.end),
                          bottom};
     written_ = Union(written_, r);
+    const auto stream = [&](Pixel* to, Pixel* from, std::size_t n) {
+      if (filledWhole_) {
+        raster::StreamPixelsAndFill(to, from, n, fill_);
+      } else {
+        raster::StreamPixels(to, from, n);
+      }
+    };
     const auto rows = static_cast<std::size_t>(bottom - top);
     if (columns.begin == 0 && columns.end == width_) {
-      raster::StreamPixels(Row(top), band, rows * width_);
+      stream(Row(top), band, rows * width_);
       return;
     }
     const auto n = static_cast<std::size_t>(columns.end - columns.begin);
     for (int y = top; y < bottom; ++y) {
       const std::size_t at = static_cast<std::size_t>(y - top) * width_ + columns.begin;
-      raster::StreamPixels(Row(y) + columns.begin, band + at, n);
+      stream(Row(y) + columns.begin, band + at, n);
     }
   }
 

@@ -1,6 +1,7 @@
 // Row loops the raster shares.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -68,6 +69,32 @@ inline void StreamPixels(Pixel* __restrict dst, const Pixel* __restrict src, std
   for (; i < n; ++i) dst[i] = src[i];
 #else
   std::memcpy(dst, src, n * sizeof(Pixel));
+#endif
+}
+
+// StreamPixels, then src = value over the same n pixels: src is refilled
+// while its lines are in the cache for the stream.
+inline void StreamPixelsAndFill(Pixel* __restrict dst, Pixel* __restrict src, std::size_t n,
+                                Pixel value) {
+#if defined(__SSE2__)
+  std::size_t i = 0;
+  for (; i < n && reinterpret_cast<std::uintptr_t>(dst + i) % 16 != 0; ++i) {
+    dst[i] = src[i];
+    src[i] = value;
+  }
+  const __m128i block = _mm_set1_epi32(static_cast<int>(value));
+  for (; i + 4 <= n; i += 4) {
+    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(src + i), block);
+  }
+  for (; i < n; ++i) {
+    dst[i] = src[i];
+    src[i] = value;
+  }
+#else
+  std::memcpy(dst, src, n * sizeof(Pixel));
+  std::fill(src, src + n, value);
 #endif
 }
 
