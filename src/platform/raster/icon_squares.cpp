@@ -19,7 +19,6 @@
 namespace {
 
 using raster::Hull;
-using raster::OrRow;
 using raster::Span;
 
 // A band this many bytes of dst or less stays in a core's cache while its
