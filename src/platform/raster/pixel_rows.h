@@ -1,7 +1,6 @@
 // Row loops the raster shares.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -55,47 +54,37 @@ void PutRow(Pixel* __restrict dst, const Pixel* __restrict src, std::size_t n) {
   }
 }
 
-// dst = src over n pixels that do not overlap, stored past the cache: for a
-// block written once and not read again soon. EndStreaming orders such stores
-// before any later ones.
-inline void StreamPixels(Pixel* __restrict dst, const Pixel* __restrict src, std::size_t n) {
-#if defined(__SSE2__)
-  std::size_t i = 0;
-  for (; i < n && reinterpret_cast<std::uintptr_t>(dst + i) % 16 != 0; ++i) dst[i] = src[i];
-  for (; i + 4 <= n; i += 4) {
-    _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i),
-                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
-  }
-  for (; i < n; ++i) dst[i] = src[i];
-#else
-  std::memcpy(dst, src, n * sizeof(Pixel));
-#endif
-}
-
-// StreamPixels, then src = value over the same n pixels: src is refilled
-// while its lines are in the cache for the stream.
-inline void StreamPixelsAndFill(Pixel* __restrict dst, Pixel* __restrict src, std::size_t n,
-                                Pixel value) {
-#if defined(__SSE2__)
-  std::size_t i = 0;
-  for (; i < n && reinterpret_cast<std::uintptr_t>(dst + i) % 16 != 0; ++i) {
+// dst = src over n pixels that do not overlap, stored past the cache; with
+// kRefill, src = value over the same pixels as they go, while their lines are
+// in the cache.
+template <bool kRefill, typename Src>
+void StreamFrom(Pixel* __restrict dst, Src* __restrict src, std::size_t n, Pixel value) {
+  const auto put = [&](std::size_t i) {
     dst[i] = src[i];
-    src[i] = value;
-  }
+    if constexpr (kRefill) src[i] = value;
+  };
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  for (; i < n && reinterpret_cast<std::uintptr_t>(dst + i) % 16 != 0; ++i) put(i);
   const __m128i block = _mm_set1_epi32(static_cast<int>(value));
   for (; i + 4 <= n; i += 4) {
     _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i),
                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(src + i), block);
+    if constexpr (kRefill) _mm_storeu_si128(reinterpret_cast<__m128i*>(src + i), block);
   }
-  for (; i < n; ++i) {
-    dst[i] = src[i];
-    src[i] = value;
-  }
-#else
-  std::memcpy(dst, src, n * sizeof(Pixel));
-  std::fill(src, src + n, value);
 #endif
+  for (; i < n; ++i) put(i);
+}
+
+// dst = src, stored past the cache: for a block written once and not read
+// again soon. EndStreaming orders such stores before any later ones.
+inline void StreamPixels(Pixel* dst, const Pixel* src, std::size_t n) {
+  StreamFrom<false>(dst, src, n, 0);
+}
+
+// StreamPixels, then src = value over the same n pixels.
+inline void StreamPixelsAndFill(Pixel* dst, Pixel* src, std::size_t n, Pixel value) {
+  StreamFrom<true>(dst, src, n, value);
 }
 
 // dst = value over n pixels, stored past the cache (see StreamPixels).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "platform/raster/surface_test_util.h"
@@ -11,23 +12,30 @@
 namespace {
 
 // Every start alignment within a 16-byte block and lengths around the vector
-// width: the streamed stores write exactly the n pixels, nothing beside them.
+// width: the streamed stores write exactly the n pixels, nothing beside them,
+// and a refilling stream leaves the value in the source's place.
 TEST(StreamedRows, WriteExactlyTheirPixelsAtAnyAlignment) {
   constexpr Pixel kUntouched = 0xDEADBEEF, kValue = 0x00123456;
   for (std::size_t offset = 0; offset < 4; ++offset) {
     for (std::size_t n = 0; n <= 11; ++n) {
       std::vector<Pixel> src(n);
       std::iota(src.begin(), src.end(), Pixel{1});
-      std::vector<Pixel> copied(offset + n + 4, kUntouched), filled = copied;
+      std::vector<Pixel> copied(offset + n + 4, kUntouched), filled = copied, refilledTo = copied;
       raster::StreamPixels(copied.data() + offset, src.data(), n);
       raster::StreamFill(filled.data() + offset, n, kValue);
+      std::vector<Pixel> refilled = src;
+      raster::StreamPixelsAndFill(refilledTo.data() + offset, refilled.data(), n, kValue);
       raster::EndStreaming();
 
       std::vector<Pixel> expectedCopy(offset + n + 4, kUntouched), expectedFill = expectedCopy;
       std::copy(src.begin(), src.end(), expectedCopy.begin() + offset);
       std::fill_n(expectedFill.begin() + offset, n, kValue);
-      EXPECT_EQ(copied, expectedCopy) << "offset " << offset << ", n " << n;
-      EXPECT_EQ(filled, expectedFill) << "offset " << offset << ", n " << n;
+      const std::string at = "offset " + std::to_string(offset) + ", n " + std::to_string(n);
+      EXPECT_EQ(copied, expectedCopy) << at;
+      EXPECT_EQ(filled, expectedFill) << at;
+      // Streamed out, the source holds the value in their place.
+      EXPECT_EQ(refilledTo, expectedCopy) << at;
+      EXPECT_EQ(refilled, std::vector<Pixel>(n, kValue)) << at;
     }
   }
 }
