@@ -6,7 +6,7 @@ pkg_check_modules(PIKRIM_X11_LIBS REQUIRED IMPORTED_TARGET x11)
 # and the POSIX files and places the scan walks.
 set(PIKRIM_LINUX_ICON_SOURCES icon_file_image.cpp pixbuf_drawing.cpp pixbuf_icon_source.cpp
                               posix_files.cpp pread_file_bytes.cpp scan_places.cpp mount_table.cpp
-                              fitted_icon_cache.cpp)
+                              fitted_icon_cache.cpp list_lock_file.cpp temporary_files.cpp)
 list(TRANSFORM PIKRIM_LINUX_ICON_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/platform/x11/)
 pkg_check_modules(GDK_PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
 add_library(pikrim_linux_icons STATIC ${PIKRIM_LINUX_ICON_SOURCES})

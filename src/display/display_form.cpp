@@ -92,10 +92,21 @@ void DisplayForm::Feed() {
   // The clear's snapshot and the fill's holding area take turns in memory: a
   // buffer refused between cycles ends the display, as at its start.
   try {
-    RunFeed(*context_, icons_, list_.get());
+    RunFeed(*context_, icons_, list_.get(), [this](bool drewIcons) { AfterPass(drewIcons); });
   } catch (const std::bad_alloc&) {
     EndDisplay();
   }
+}
+
+void DisplayForm::AfterPass(bool drewIcons) {
+  if (drewIcons || !noIcons_) {
+    noticeShown_ = false;
+    return;
+  }
+  if (noticeShown_) return;
+  noticeShown_ = true;
+  noIcons_(context_->Display, list_ ? list_->RecordCount() : 0);
+  display_->Refresh();
 }
 
 void DisplayForm::EndDisplay() {

@@ -20,6 +20,10 @@
 // arrows; where the platform has no music, every key, the arrows too.
 enum class KeyEnding { WithMusic, AnyKey };
 
+// Shows on the display, and says, that the feed finds no icon to draw;
+// `records` is the number of files the list names.
+using NoIconsNotice = std::function<void(Surface& display, std::int64_t records)>;
+
 class DisplayForm : public WindowEvents {
  public:
   using ListOpener = std::function<std::unique_ptr<IconListReader>()>;
@@ -31,6 +35,9 @@ class DisplayForm : public WindowEvents {
   // Creates the window, runs the load and shows it; the feed starts 100 ms later.
   void Show();
   DisplayContext& Context() { return *context_; }
+  // Given a notice, a display whose feed draws no icon in a whole pass shows
+  // it, once until icons come again; without one it stays as it is.
+  void SetNoIconsNotice(NoIconsNotice notice) { noIcons_ = std::move(notice); }
 
   // The form's own events: a press over the black strip, keys, closing, and
   // a movement over the form when Display has no pixels (it then counts as
@@ -63,6 +70,7 @@ class DisplayForm : public WindowEvents {
 
   void Load();
   void Feed();
+  void AfterPass(bool drewIcons);
   void EndDisplay();     // closes the window, then ends the program
   bool RunMode() const;  // the command line's second character is "S"
 
@@ -85,4 +93,6 @@ class DisplayForm : public WindowEvents {
   std::unique_ptr<CdMonitor> cd_;
   std::unique_ptr<IconListReader> list_;
   bool cursorHidden_ = false;
+  NoIconsNotice noIcons_;
+  bool noticeShown_ = false;
 };

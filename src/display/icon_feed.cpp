@@ -1,5 +1,6 @@
 #include "display/icon_feed.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 
@@ -8,7 +9,26 @@
 
 namespace {
 
-constexpr int kIdleWaitMs = 100;
+constexpr int kFirstIdleWaitMs = 100;
+constexpr int kLongestIdleWaitMs = 5000;
+constexpr std::uint64_t kIdleShare = 9;  // waits per unit of a pass that drew nothing
+constexpr std::uint64_t kLongestPassWaitMs = 60000;
+
+// The waits between passes that draw nothing.
+class IdleWaits {
+ public:
+  // The wait after a pass of passMicros that drew nothing.
+  int After(std::uint64_t passMicros) {
+    const int backoff = next_;
+    next_ = std::min(2 * next_, kLongestIdleWaitMs);
+    const std::uint64_t share = std::min(passMicros / 1000 * kIdleShare, kLongestPassWaitMs);
+    return std::max(backoff, static_cast<int>(share));
+  }
+  void Reset() { next_ = kFirstIdleWaitMs; }
+
+ private:
+  int next_ = kFirstIdleWaitMs;
+};
 
 bool IsIconFile(const std::string& path) {
   if (path.size() < 3) return false;
@@ -19,7 +39,8 @@ bool IsIconFile(const std::string& path) {
 }
 
 [[noreturn]] void IdleForever(DisplayContext& d) {
-  for (;;) d.host.Sleep(kIdleWaitMs);
+  IdleWaits waits;
+  for (;;) d.host.Sleep(waits.After(0));
 }
 
 }  // namespace
@@ -44,10 +65,13 @@ int ShowIconsOf(DisplayContext& d, IconSource& icons, const std::string& path) {
   return n < 0 ? 0 : n;
 }
 
-void RunFeed(DisplayContext& d, IconSource& icons, IconListReader* list) {
+void RunFeed(DisplayContext& d, IconSource& icons, IconListReader* list, const PassWatch& watch) {
   const std::int64_t records = list ? list->RecordCount() : 0;
+  if (records <= 0 && watch) watch(false);
   if (records <= 0 || d.CellCount == 0) IdleForever(d);
+  IdleWaits waits;
   int placedThisPass = 0;
+  std::uint64_t passStarted = d.host.NowMicros();
   std::string path;  // one buffer for every record's path
   for (std::int64_t k = 1;; ++k) {
     const int placed = list->ReadPath(k, path) ? ShowIconsOf(d, icons, path) : 0;
@@ -56,9 +80,15 @@ void RunFeed(DisplayContext& d, IconSource& icons, IconListReader* list) {
     if (placed == 0) d.host.PumpEvents();
     placedThisPass += placed;
     if (k == records) {
-      if (placedThisPass == 0) d.host.Sleep(kIdleWaitMs);
+      if (watch) watch(placedThisPass != 0);
+      if (placedThisPass == 0) {
+        d.host.Sleep(waits.After(d.host.NowMicros() - passStarted));
+      } else {
+        waits.Reset();
+      }
       placedThisPass = 0;
       k = 0;
+      passStarted = d.host.NowMicros();
     }
   }
 }

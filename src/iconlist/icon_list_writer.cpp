@@ -20,15 +20,19 @@ IconListWriter::Outcome IconListWriter::Write(const std::string& path) {
 }
 
 std::optional<ListPlaceFile> CreateAtListPlace(Files& files, const std::string& suffix) {
+  // A file beside the list is a stage on its way to the list's place.
+  const auto create = [&files, &suffix](const std::string& path) {
+    return suffix.empty() ? files.CreateEmpty(path) : files.CreateTemporary(path);
+  };
   const std::string first = IconListPath(files);
   if (const std::optional<std::string> folder = files.IconListFolder()) files.CreateFolder(*folder);
-  if (std::unique_ptr<RandomAccessFile> file = files.CreateEmpty(first + suffix)) {
+  if (std::unique_ptr<RandomAccessFile> file = create(first + suffix)) {
     return ListPlaceFile{first, std::move(file)};
   }
   const std::optional<std::string> fallback = FallbackIconListPath(files);
   if (!fallback) return std::nullopt;
   files.CreateFolder(fallback->substr(0, fallback->rfind(SeparatorOf(*fallback))));
-  std::unique_ptr<RandomAccessFile> file = files.CreateEmpty(*fallback + suffix);
+  std::unique_ptr<RandomAccessFile> file = create(*fallback + suffix);
   if (!file) return std::nullopt;
   return ListPlaceFile{*fallback, std::move(file)};
 }

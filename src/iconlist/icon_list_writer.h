@@ -37,7 +37,8 @@ class IconListWriter {
 // A file created empty beside the list's place: the list's path followed by
 // `suffix`, at the first place, or at the per-user place (its folder created
 // as needed) when the first refuses. A list folder of the system's own is
-// created as needed too. Empty when neither can be created.
+// created as needed too. A file with a suffix is temporary (see
+// Files::CreateTemporary). Empty when neither can be created.
 struct ListPlaceFile {
   std::string listPath;  // where the list itself lives
   std::unique_ptr<RandomAccessFile> file;

@@ -120,15 +120,48 @@ void ScanWindow::Load() {
 void ScanWindow::Scan() {
   Timer1_->SetEnabled(false);
   phase_ = Phase::Scanning;
-  DeleteIconList(files_);
-  list_ = StagedIconList::Create(files_);
-  DriveScan scan(files_, rule_, *this, list_ ? &list_->Writer() : nullptr);
-  scan.ScanDrives();
-  if (list_) list_->Commit();
-  list_.reset();
+  if (!TakeListLock()) {
+    list_ = StagedIconList::Create(files_);
+    DriveScan scan(files_, rule_, *this, &list_->Writer());
+    scan.ScanDrives();
+    StoreList();
+  }
+  lock_.reset();
   listReady_ = true;
   phase_ = Phase::Finished;
   window_->Close();
+}
+
+bool ScanWindow::TakeListLock() {
+  const std::string listPath = IconListPath(files_);
+  bool waited = false;
+  while (!(lock_ = files_.TryLockList(listPath))) {
+    waited = true;
+    ShowProgressOf(files_.ProgressOfListLock(listPath));
+    host_.Sleep(ListLockPollMs);
+  }
+  return waited && CheckIconList(files_);
+}
+
+// Another scan's progress is its counters, a blank and its file.
+void ScanWindow::ShowProgressOf(const std::string& shared) {
+  const std::size_t blank = shared.find(' ');
+  if (blank == std::string::npos) return;
+  lbl_F_Cnt_->SetText(shared.substr(0, blank));
+  lbl_FName_->SetText(shared.substr(blank + 1));
+}
+
+void ScanWindow::StoreList() {
+  if (list_->Commit()) {
+    if (onStored_) onStored_();
+  } else {
+    held_ = list_->Held();
+    const std::string& why = list_->WhyNotStored();
+    host_.Report("cannot store the icon list " + list_->ListPath() +
+                 (why.empty() ? "" : " (" + why + ")") +
+                 "; the icons found are shown for this run only");
+  }
+  list_.reset();
 }
 
 void ScanWindow::TypeNext() {
@@ -143,20 +176,27 @@ void ScanWindow::Cancel() {
   host_.EndProgram();
 }
 
-// The half-written list goes with its file closed first; an old list too.
+// The half-written list goes with its file closed first; an old list too,
+// unless another process's scan is writing the list (this one only waited).
 void ScanWindow::DropList() {
   phase_ = Phase::Cancelled;
   list_.reset();
-  DeleteIconList(files_);
+  if (lock_) DeleteIconList(files_);
+  lock_.reset();
   listReady_ = false;
 }
 
+// A window closed by the system or a signal ends the program; only the
+// temporary file goes, so the list it was to replace stays.
 void ScanWindow::OnClose() {
   Timer1_->SetEnabled(false);
   Timer2_->SetEnabled(false);
   ZoomClose(host_, *window_, 0, 0);
   if (phase_ == Phase::Waiting || phase_ == Phase::Scanning) {
-    DropList();
+    phase_ = Phase::Cancelled;
+    list_.reset();
+    lock_.reset();
+    listReady_ = false;
     host_.EndProgram();
   }
 }
@@ -170,6 +210,7 @@ void ScanWindow::ShowCounts(std::int32_t found, std::int32_t seen) {
   end = std::to_chars(end, text + sizeof text, seen).ptr;
   countText_.assign(text, end);
   lbl_F_Cnt_->SetText(countText_);
+  if (lock_) lock_->ShareProgress(countText_ + ' ' + lbl_FName_->Text());
 }
 
 void ScanWindow::LetEventsRun() { host_.PumpEventsIfDue(); }

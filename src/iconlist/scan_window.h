@@ -1,8 +1,12 @@
 // The scan window Pikrim_F: runs the scan in its first timer event, shows the
 // file being examined and the two counters, types out a message, and ends the
 // whole program when the user cancels or closes it before the scan has finished.
+// Processes sharing the list scan one at a time: while another holds the list's
+// lock, the window shows that scan's progress, and then takes its list, or
+// scans itself when the other ended without one.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +23,8 @@ inline constexpr int TypingTimerMs = 100;  // Timer2: one character of the messa
 // A network drive whose root has not answered within this time is left out.
 inline constexpr int NetworkRootDeadlineMs = 10000;
 inline constexpr int NetworkRootPollMs = 50;
+// How often a window waiting for another process's scan looks at it.
+inline constexpr int ListLockPollMs = 200;
 
 class ScanWindow : public WindowEvents, private ScanView {
  public:
@@ -33,8 +39,14 @@ class ScanWindow : public WindowEvents, private ScanView {
   // closed it. A cancel ends the program instead.
   void ShowModal();
 
-  // Unload. Closing the window before the scan has finished is a cancel.
+  // Unload. Closing the window before the scan has finished ends the
+  // program; the list it was to replace stays.
   void OnClose() override;
+
+  // Runs after the new list is in its place, while it is still this scan's.
+  void OnListStored(std::function<void()> stored) { onStored_ = std::move(stored); }
+  // The records of a finished scan whose list could not be stored; null otherwise.
+  const std::shared_ptr<std::string>& HeldList() const { return held_; }
 
  private:
   enum class Phase { Waiting, Scanning, Finished, Cancelled };
@@ -45,6 +57,11 @@ class ScanWindow : public WindowEvents, private ScanView {
   void TypeNext();  // Timer2
   void Cancel();    // cmd_can
   void DropList();  // what a cancel does to the list and ListReady
+  // Takes the list's lock, showing another process's scan while it waits;
+  // true when that scan left a usable list meanwhile.
+  bool TakeListLock();
+  void ShowProgressOf(const std::string& shared);
+  void StoreList();
   int Scaled(int pixelsAt96) const;
 
   // ScanView
@@ -62,7 +79,10 @@ class ScanWindow : public WindowEvents, private ScanView {
   std::vector<std::string_view> message_;  // the message, one character each
   int p_ = 0;                              // characters typed
   std::string countText_;
+  std::unique_ptr<ListLock> lock_;
   std::unique_ptr<StagedIconList> list_;
+  std::function<void()> onStored_;
+  std::shared_ptr<std::string> held_;
 
   // Containers before what they contain, so the contents go first.
   std::unique_ptr<Window> window_;

@@ -1,7 +1,9 @@
 // The icon list as a scan writes it. The records go to a temporary file beside
 // the list's place, which becomes the list only once the scan has finished:
 // a scan that is cancelled, killed or cut off by a power failure never leaves
-// a part of a list that a later start would take for the whole.
+// a part of a list that a later start would take for the whole, and the
+// previous list stays until the new one replaces it. Where no file can hold
+// them, the records are kept in memory for this run.
 #pragma once
 
 #include <memory>
@@ -16,10 +18,11 @@ class StagedIconList {
  public:
   // Creates the temporary file empty beside the list's first place, or beside
   // the per-user place (its folder created as needed) when the first refuses;
-  // null when neither can hold it.
+  // keeps the records in memory when neither can hold it.
   static std::unique_ptr<StagedIconList> Create(Files& files);
 
-  StagedIconList(Files& files, std::unique_ptr<RandomAccessFile> file, std::string listPath);
+  StagedIconList(Files& files, std::unique_ptr<RandomAccessFile> file, std::string listPath,
+                 bool inMemory);
   StagedIconList(const StagedIconList&) = delete;
   StagedIconList& operator=(const StagedIconList&) = delete;
   // Discards what was not committed.
@@ -31,14 +34,25 @@ class StagedIconList {
 
   // Keeps the whole records only (a write that failed half-way leaves none of
   // its bytes), puts them on the disk and moves the file into the list's
-  // place. False when that fails; the temporary file is then deleted.
+  // place. False when that fails: the records are then held (Held) and the
+  // temporary file is deleted; WhyNotStored says what failed.
   bool Commit();
   // Closes and deletes the temporary file.
   void Discard();
 
+  // The records of a list that could not be stored; null otherwise.
+  const std::shared_ptr<std::string>& Held() const { return held_; }
+  const std::string& WhyNotStored() const { return whyNotStored_; }
+
  private:
+  // The whole records written, read back from wherever they are.
+  std::shared_ptr<std::string> WholeRecords();
+
   Files& files_;
   RandomAccessFile* file_;  // owned by writer_
   std::unique_ptr<IconListWriter> writer_;
   std::string listPath_;
+  bool inMemory_;  // no file could hold the records
+  std::shared_ptr<std::string> held_;
+  std::string whyNotStored_;
 };

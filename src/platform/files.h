@@ -73,6 +73,16 @@ class RandomAccessFile {
   virtual bool Flush() = 0;
 };
 
+// Held while this process may write the icon list, so that processes sharing
+// the list never both scan. Released when destroyed, and by the system when
+// the process ends, however it ends.
+class ListLock {
+ public:
+  virtual ~ListLock() = default;
+  // Leaves a line of the scan's progress for the processes that wait.
+  virtual void ShareProgress(std::string_view /*text*/) {}
+};
+
 class Files {
  public:
   virtual ~Files() = default;
@@ -99,6 +109,22 @@ class Files {
   virtual bool CreateFolder(const std::string& path) = 0;
   // Moves the file `from` to `to`, replacing a file there; false when both stay as they were.
   virtual bool Replace(const std::string& from, const std::string& to) = 0;
+  // Creates a file as CreateEmpty does, which is deleted when the program
+  // ends before it is moved into place (Replace) or deleted.
+  virtual std::unique_ptr<RandomAccessFile> CreateTemporary(const std::string& path) {
+    return CreateEmpty(path);
+  }
+  // The system's words for why the last creation failed; empty when unknown.
+  virtual std::string LastFailure() { return {}; }
+
+  // The lock of the list at `listPath`; null while another process holds it.
+  // Where one program runs at a time (Windows: the window captions see to
+  // it), the lock is always had.
+  virtual std::unique_ptr<ListLock> TryLockList(const std::string& /*listPath*/) {
+    return std::make_unique<ListLock>();
+  }
+  // What the holder of that lock shared last; empty when nothing.
+  virtual std::string ProgressOfListLock(const std::string& /*listPath*/) { return {}; }
 
   // The system's drive list: the root of every drive (such as "C:\"), each
   // ended by a NUL character, in the system's order; on Windows at most 250

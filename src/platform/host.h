@@ -197,6 +197,12 @@ class Host {
   virtual void RunUntilNoWindows() = 0;
   // Runs the close handlers of every open window, then ends the program.
   [[noreturn]] virtual void EndProgram() = 0;
+
+  // Microseconds from an arbitrary start; never goes backwards.
+  virtual std::uint64_t NowMicros() = 0;
+  // Says one line to the user outside the windows (a terminal's, a saver
+  // daemon's log); a system without such a place says nothing.
+  virtual void Report(const std::string& /*line*/) {}
 };
 
 // ---- The controls of the settings dialog ----

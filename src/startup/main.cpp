@@ -36,7 +36,10 @@ void StartPreview(Program& program, StartupForms& forms, NativeHandle hostWindow
 }  // namespace
 
 void Main(Program& program, StartupForms& forms) {
-  if (AnotherStartIsOpen(program.host)) program.host.EndProgram();
+  if (AnotherStartIsOpen(program.host)) {
+    program.host.Report("another Pikrim is already running here; this one does not start");
+    program.host.EndProgram();
+  }
 
   const std::string commandLine = program.host.CommandLine();
   const StartMode mode = ModeOfSwitch(CommandSwitch(commandLine));
@@ -50,7 +53,7 @@ void Main(Program& program, StartupForms& forms) {
   }
 
   LoadSettings(program.store, program.settings);
-  program.ListReady = CheckIconList(program.files);
+  program.ListReady = program.HeldIconList != nullptr || CheckIconList(program.files);
   if (mode != StartMode::Run) return;
 
   if (!program.ListReady) {

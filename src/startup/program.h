@@ -2,6 +2,9 @@
 // the shared values that start-up leaves behind for every window.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "common/settings.h"
 #include "platform/files.h"
 #include "platform/host.h"
@@ -16,6 +19,8 @@ struct Program {
 
   Settings settings{};     // filled by LoadSettings
   bool ListReady = false;  // a usable icon list exists
-  int PreviewWidth = 0;    // size of the preview's host window
+  // The records of a scan whose list could not be stored, for this run's display.
+  std::shared_ptr<std::string> HeldIconList{};
+  int PreviewWidth = 0;  // size of the preview's host window
   int PreviewHeight = 0;
 };

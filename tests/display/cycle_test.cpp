@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <vector>
@@ -57,13 +58,16 @@ TEST(IconFeed, ACycleEndingInsideAFileGoesOnWithItsRest) {
   EXPECT_EQ(drawn[6].second, 0);
 }
 
+// The waits double from 100 ms up to 5 s, with events served throughout.
 TEST(IconFeed, NoListOrNoRecordWaitsWithEventsServed) {
   for (bool listExists : {false, true}) {
     DisplayFixture f = SmallDisplay();
     if (listExists) f.UseFiles({});
-    f.host.AtTime(1000, [&] { f.host.EndProgram(); });
+    f.host.AtTime(30000, [&] { f.host.EndProgram(); });
     EXPECT_TRUE(f.Run());
-    EXPECT_GE(f.host.Sleeps().size(), 8u);
+    const std::vector<int> growing = {100, 200, 400, 800, 1600, 3200, 5000, 5000};
+    ASSERT_GE(f.host.Sleeps().size(), growing.size());
+    EXPECT_TRUE(std::equal(growing.begin(), growing.end(), f.host.Sleeps().begin()));
     EXPECT_LT(f.host.Pumps(), 100);
   }
 }

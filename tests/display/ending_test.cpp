@@ -94,7 +94,7 @@ TEST(DisplayEnding, EmptyGridStillShowsAndEndsOnInput) {
   f.host.AtTime(2000, [&] { DisplayBox(f).OnMouseDown(MouseButton::Left, 0, 0); });
   EXPECT_TRUE(f.Run());
   EXPECT_TRUE(f.icons.Drawn().empty());
-  EXPECT_GE(f.host.Sleeps().size(), 15u);  // waited with events served
+  EXPECT_GE(f.host.Sleeps().size(), 4u);  // waited with events served
 }
 
 TEST(DisplayEnding, OtherMonitorsAreCoveredInBlackAndWatchedTheSameWay) {

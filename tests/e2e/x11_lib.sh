@@ -100,10 +100,17 @@ x11_keeps_running() {
   x11_running || e2e_fail "ended after $2 ($(tail -n 1 "$E2E_OUT/pikrim.log" 2>/dev/null))"
 }
 
-# x11_terminate: SIGTERM ends pikrim within 2 s with status 0.
+# x11_terminate [SIGNAL]: the signal (default TERM) ends pikrim within 2 s, and pikrim ends by
+# that signal after its clean-up, as hacks do; x11_answer_ms holds how long it took.
+x11_answer_ms=
 x11_terminate() {
-  kill -TERM "$x11_pid"
-  x11_ends_within 2 SIGTERM
+  local signal=${1:-TERM} started
+  started=$(pikrim_now_ms)
+  kill -"$signal" "$x11_pid"
+  x11_wait_exit 2 || e2e_fail "still running 2 s after SIG$signal"
+  x11_answer_ms=$(($(pikrim_now_ms) - started))
+  ((x11_status == 128 + $(kill -l "$signal"))) ||
+    e2e_fail "ended with status $x11_status after SIG$signal, not by the signal"
 }
 
 # x11_wait_screen SECONDS TEST ARG...: takes screenshots until `TEST FILE ARG...` holds for one;

@@ -80,7 +80,9 @@ TEST_F(ScanWindowTest, AFinishedScanWritesTheListMarksItReadyAndCloses) {
   EXPECT_EQ(files.Contents(RootList), MakeListRecord("C:\\Windows\\shell.dll"));
   EXPECT_FALSE(files.IsFile(RootTemp));
   EXPECT_TRUE(host.OpenWindows().empty());
-  EXPECT_EQ(LabelNamed("lbl_F_Cnt").Text(), "1/3");  // the list's own temporary file is seen
+  // The old list, which stays until the new one replaces it, and the new one's temporary file are
+  // seen.
+  EXPECT_EQ(LabelNamed("lbl_F_Cnt").Text(), "1/4");
   EXPECT_EQ(LabelNamed("lbl_FName").Text(), "C:\\Windows\\readme.txt");
   EXPECT_GE(host.Clock().NowMs(), 100u);  // the scan starts 100 ms after the load
 }
@@ -222,29 +224,35 @@ TEST_F(ScanWindowTest, CancelEndsTheProgramAndLeavesNoList) {
   EXPECT_FALSE(listReady);
   EXPECT_FALSE(files.IsFile(RootList));
   EXPECT_FALSE(files.IsFile(RootTemp));
-  EXPECT_EQ(LabelNamed("lbl_F_Cnt").Text(), "1/2");  // ended within the scan
+  EXPECT_EQ(LabelNamed("lbl_F_Cnt").Text(), "1/3");  // ended within the scan
   EXPECT_TRUE(host.OpenWindows().empty());
   EXPECT_EQ(dialog.closes, 1);  // the settings dialog underneath goes too
   EXPECT_EQ(host.Animations().size(), 2u);
 }
 
-TEST_F(ScanWindowTest, ClosingTheWindowDuringTheScanIsACancel) {
-  icons.onCount["C:\\Windows\\shell.dll"] = [this] {
-    host.AtFrame(0, [this] { host.FindWindow(ScanCaption)->PressCloseBox(); });
-  };
-  EXPECT_TRUE(Show());
-  EXPECT_FALSE(listReady);
-  EXPECT_FALSE(files.IsFile(RootList));
-  EXPECT_FALSE(files.IsFile(RootTemp));
-  EXPECT_EQ(host.Animations().size(), 2u);
-}
-
-TEST_F(ScanWindowTest, ClosingTheWindowBeforeTheScanStartsIsACancel) {
-  files.AddFile(RootList, std::string(255, 'x'));
-  host.AtTime(50, [this] { host.FindWindow(ScanCaption)->PressCloseBox(); });
-  EXPECT_TRUE(Show());
-  EXPECT_FALSE(files.IsFile(RootList));
-  EXPECT_EQ(LabelNamed("lbl_F_Cnt").Text(), "9999/9999");  // never scanned
+// A window closed by the system or a signal ends the program, and the list it
+// was to replace stays: only the cancel button drops it.
+TEST_F(ScanWindowTest, ClosingTheWindowEndsTheProgramAndKeepsThePreviousList) {
+  for (const int closeAtMs : {50, -1}) {  // before the scan starts, and during it
+    MemoryFiles at;
+    at.AddDrive("C:\\", DriveType::Fixed);
+    at.AddFile("C:\\Windows\\shell.dll", "");
+    at.AddFile(RootList, std::string(255, 'x'));
+    TestHost closing{1024, 768, "/s"};
+    bool ready = true;
+    ScanWindow window{closing, at, icons, ready};
+    const auto pressCloseBox = [&closing] { closing.FindWindow(ScanCaption)->PressCloseBox(); };
+    if (closeAtMs >= 0) {
+      closing.AtTime(closeAtMs, pressCloseBox);
+    } else {
+      icons.onCount["C:\\Windows\\shell.dll"] = [&] { closing.AtFrame(0, pressCloseBox); };
+    }
+    EXPECT_THROW(window.ShowModal(), ProgramEnded);
+    EXPECT_FALSE(ready);
+    EXPECT_EQ(at.Contents(RootList), std::string(255, 'x'));
+    EXPECT_FALSE(at.IsFile(RootTemp));
+    EXPECT_EQ(closing.Animations().size(), 2u);
+  }
 }
 
 TEST_F(ScanWindowTest, CancelWhileANetworkRootIsAwaited) {
@@ -262,6 +270,68 @@ TEST_F(ScanWindowTest, TheListGoesToTheUserFolderWhenTheRootRefuses) {
   EXPECT_FALSE(Show());
   EXPECT_EQ(files.Contents("C:\\Users\\user\\AppData\\Local\\Pikrim\\ピクリム.pth"),
             MakeListRecord("C:\\Windows\\shell.dll"));
+}
+
+// While another process scans, the window shows that scan's progress; once it
+// lets go, a list it left is taken, and without one this window scans itself.
+TEST_F(ScanWindowTest, AScanUnderWayElsewhereIsAwaitedThenItsListTakenOrTheScanTakenOver) {
+  for (const bool otherLeavesAList : {true, false}) {
+    MemoryFiles shared;
+    shared.AddDrive("C:\\", DriveType::Fixed);
+    shared.AddFile("C:\\Windows\\shell.dll", "");
+    TestHost waiting{1024, 768, "/s"};
+    bool ready = false;
+    ScanWindow window{waiting, shared, icons, ready};
+    std::string shownMeanwhile;
+    shared.HoldListLockElsewhere(10, "12/345 C:\\Windows\\big.dll", [&] {
+      shownMeanwhile =
+          waiting.FindLabel("lbl_F_Cnt")->Text() + " " + waiting.FindLabel("lbl_FName")->Text();
+      if (otherLeavesAList) shared.AddFile(RootList, MakeListRecord("C:\\theirs.dll"));
+    });
+    window.ShowModal();
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(shownMeanwhile, "12/345 C:\\Windows\\big.dll");
+    EXPECT_GE(waiting.Clock().NowMs(), 9u * ListLockPollMs);
+    EXPECT_EQ(shared.Contents(RootList),
+              MakeListRecord(otherLeavesAList ? "C:\\theirs.dll" : "C:\\Windows\\shell.dll"));
+    EXPECT_FALSE(shared.ListLockHeld());  // let go once finished
+  }
+}
+
+// The lock holder shares its counters and file; a cancel while only waiting
+// leaves the list to the process writing it.
+TEST_F(ScanWindowTest, TheHolderSharesItsProgressAndAWaiterCancelsWithoutTouchingTheList) {
+  EXPECT_FALSE(Show());
+  EXPECT_EQ(files.SharedProgress(), "1/3 C:\\Windows\\readme.txt");
+
+  MemoryFiles shared;
+  shared.AddDrive("C:\\", DriveType::Fixed);
+  shared.AddFile(RootList, MakeListRecord("C:\\theirs.dll"));
+  shared.HoldListLockElsewhere(std::nullopt, "1/2 C:\\x.dll");
+  TestHost waiting{1024, 768, "/s"};
+  bool ready = true;
+  ScanWindow window{waiting, shared, icons, ready};
+  waiting.AtTime(1000, [&] { waiting.FindButton("cmd_can")->Click(); });
+  EXPECT_THROW(window.ShowModal(), ProgramEnded);
+  EXPECT_FALSE(ready);
+  EXPECT_EQ(shared.Contents(RootList), MakeListRecord("C:\\theirs.dll"));
+}
+
+// A list that no file can hold is still this run's, and the reason is said.
+TEST_F(ScanWindowTest, AListThatCannotBeStoredIsHeldAndTheReasonSaid) {
+  files.DenyCreateIn("C:\\");
+  files.DenyCreateIn("C:\\Users\\user\\AppData\\Local\\Pikrim");
+  bool stored = false;
+  scan.OnListStored([&stored] { stored = true; });
+  EXPECT_FALSE(Show());
+  EXPECT_TRUE(listReady);
+  EXPECT_FALSE(stored);
+  ASSERT_NE(scan.HeldList(), nullptr);
+  EXPECT_EQ(*scan.HeldList(), MakeListRecord("C:\\Windows\\shell.dll"));
+  ASSERT_EQ(host.Reports().size(), 1u);
+  EXPECT_EQ(host.Reports()[0],
+            "cannot store the icon list C:\\ピクリム.pth (Permission denied); the icons found are "
+            "shown for this run only");
 }
 
 // Keeps every file named "*.txt" and writes them only once the walk has ended.

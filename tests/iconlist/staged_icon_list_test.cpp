@@ -70,9 +70,20 @@ TEST(StagedIconList, GoesBesideThePerUserListWhenTheRootRefuses) {
   EXPECT_TRUE(staged->Commit());
   EXPECT_EQ(files.Contents(UserList), MakeListRecord("C:\\a.exe"));
   EXPECT_EQ(FindIconList(files), UserList);
+}
 
+// Where no file can hold the records, the scan's records are held for the run.
+TEST(StagedIconList, RecordsNoFileCanHoldAreHeldInMemory) {
+  MemoryFiles files;
+  files.AddFile(RootList, MakeListRecord("C:\\old.exe"));
+  files.DenyCreateIn("C:\\");
   files.DenyCreateIn("C:\\Users\\user\\AppData\\Local\\Pikrim");
-  EXPECT_EQ(StagedIconList::Create(files), nullptr);
+  auto staged = StagedIconList::Create(files);
+  EXPECT_EQ(staged->Writer().Write("C:\\a.exe"), IconListWriter::Outcome::Written);
+  EXPECT_FALSE(staged->Commit());
+  ASSERT_NE(staged->Held(), nullptr);
+  EXPECT_EQ(*staged->Held(), MakeListRecord("C:\\a.exe"));
+  EXPECT_EQ(files.Contents(RootList), MakeListRecord("C:\\old.exe"));
 }
 
 TEST(StagedIconList, AListThatCannotBePutInPlaceIsDropped) {
@@ -84,6 +95,8 @@ TEST(StagedIconList, AListThatCannotBePutInPlaceIsDropped) {
   EXPECT_FALSE(staged->Commit());
   EXPECT_FALSE(files.IsFile(RootTemp));
   EXPECT_EQ(files.Contents(RootList), "locked by another program");
+  ASSERT_NE(staged->Held(), nullptr);  // this run still shows what was found
+  EXPECT_EQ(*staged->Held(), MakeListRecord("C:\\a.exe"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "display/display_form.h"
-#include "iconlist/icon_list_reader.h"
+#include "iconlist/held_icon_list.h"
 #include "iconlist/scan_window.h"
 #include "platform/clock_random.h"
 #include "platform/win32/registry_settings_store.h"
@@ -32,9 +32,9 @@ int ForcedEffect(const wchar_t* variable) {
 class Win32StartupForms final : public StartupForms {
  public:
   void ShowDisplay(Program& program) override {
-    display_ =
-        std::make_unique<DisplayForm>(program.host, program.random, program.settings, icons_, mci_,
-                                      [&files = program.files] { return OpenIconList(files); });
+    display_ = std::make_unique<DisplayForm>(
+        program.host, program.random, program.settings, icons_, mci_,
+        [&program] { return OpenIconListOrHeld(program.files, program.HeldIconList); });
     display_->Show();
     // The feed starts at the first timer tick, after these are set.
     display_->Context().ForcedFill = ForcedEffect(L"PIKRIM_FILL");
@@ -43,6 +43,7 @@ class Win32StartupForms final : public StartupForms {
   void ShowScanModal(Program& program) override {
     ScanWindow scan(program.host, program.files, icons_, program.ListReady);
     scan.ShowModal();
+    program.HeldIconList = scan.HeldList();
   }
   void ShowSettingsModal(Program& program) override {
     SettingsDialog dialog(program.host, kit_, program.store, program.settings,

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "apps/x11/no_icons_notice.h"
 #include "display/display_form.h"
-#include "iconlist/icon_list_reader.h"
+#include "iconlist/held_icon_list.h"
+#include "iconlist/icon_list.h"
+#include "iconlist/list_scale.h"
 #include "iconlist/rule_by_place.h"
 #include "iconlist/scan_window.h"
 #include "iconlist/theme_icons.h"
@@ -37,7 +40,10 @@ class X11StartupForms final : public StartupForms {
   void ShowDisplay(Program& program) override {
     display_ = std::make_unique<DisplayForm>(
         program.host, program.random, program.settings, icons_, mci_,
-        [&files = program.files] { return OpenIconList(files); }, KeyEnding::AnyKey);
+        [&program] { return OpenIconListOrHeld(program.files, program.HeldIconList); },
+        KeyEnding::AnyKey);
+    display_->SetNoIconsNotice(
+        MakeNoIconsNotice(program.host, DriveRoots(program.files.DriveList())));
     display_->Show();
     display_->Context().ForcedFill = options_.fill;
     display_->Context().ForcedClear = options_.clear;
@@ -53,7 +59,9 @@ class X11StartupForms final : public StartupForms {
     for (const std::string& folder : iconFolders_) themePlaces.push_back({folder, themes});
     RuleByPlace rule(std::move(themePlaces), windows);
     ScanWindow scan(program.host, program.files, rule, program.ListReady);
+    scan.OnListStored([&program] { KeepListDpi(program.files, program.host.Dpi()); });
     scan.ShowModal();
+    program.HeldIconList = scan.HeldList();
   }
   void ShowSettingsModal(Program&) override {}
   Window& CreatePreview(Program& program) override {
@@ -84,7 +92,8 @@ int RunPikrim(Host& host, const SaverOptions& options) {
   ClockRandom random(clock);
   Program program{host, store, files, random};
   X11StartupForms forms(icons, iconFolders, options);
-  if (options.scan) {
+  // A list chosen for another scale is scanned anew, as one asked for is.
+  if (options.scan || (FindIconList(files) && ListMadeAtDpi(files) != host.Dpi())) {
     LoadSettings(store, program.settings);
     forms.ShowScanModal(program);
   }

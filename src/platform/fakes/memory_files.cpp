@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 // An open file of the tree; it finds its node by name at every access, so a
 // file deleted behind its back reads and writes nothing.
@@ -184,8 +185,11 @@ std::unique_ptr<RandomAccessFile> MemoryFiles::OpenForReading(const std::string&
 std::unique_ptr<RandomAccessFile> MemoryFiles::CreateEmpty(const std::string& path) {
   const std::string key = KeyOf(path);
   const Node* node = Find(key);
-  if (node == nullptr && !MayCreate(key)) return nullptr;
-  if ((node != nullptr && node->folder) || FaultsOf(key).open) return nullptr;
+  if ((node == nullptr && !MayCreate(key)) || (node != nullptr && node->folder) ||
+      FaultsOf(key).open) {
+    lastFailure_ = "Permission denied";
+    return nullptr;
+  }
   Insert(key, Node{false, NameOf(path), {}, FileAttribute::Archive, {}});
   return std::make_unique<MemoryFile>(*this, key, true);
 }
@@ -302,6 +306,42 @@ void MemoryFiles::SetAttributes(const std::string& path, std::uint32_t attribute
 }
 
 void MemoryFiles::DenyCreateIn(const std::string& folder) { denied_.insert(KeyOf(folder)); }
+
+namespace {
+
+// The lock this program holds; it tells the files when it goes.
+class MemoryListLock final : public ListLock {
+ public:
+  MemoryListLock(bool& held, std::string& shared) : held_(held), shared_(shared) { held_ = true; }
+  ~MemoryListLock() override { held_ = false; }
+  void ShareProgress(std::string_view text) override { shared_.assign(text); }
+
+ private:
+  bool& held_;
+  std::string& shared_;
+};
+
+}  // namespace
+
+std::unique_ptr<ListLock> MemoryFiles::TryLockList(const std::string&) {
+  if (lockHeld_) return nullptr;
+  if (lockTriesElsewhere_ && *lockTriesElsewhere_ > 0 && --*lockTriesElsewhere_ == 0) {
+    if (whenReleasedElsewhere_) std::exchange(whenReleasedElsewhere_, {})();
+  }
+  if (lockTriesElsewhere_ != 0) return nullptr;
+  return std::make_unique<MemoryListLock>(lockHeld_, sharedProgress_);
+}
+
+std::string MemoryFiles::ProgressOfListLock(const std::string&) {
+  return lockTriesElsewhere_ != 0 ? progressElsewhere_ : std::string();
+}
+
+void MemoryFiles::HoldListLockElsewhere(std::optional<int> tries, std::string progress,
+                                        std::function<void()> meanwhile) {
+  lockTriesElsewhere_ = tries;
+  progressElsewhere_ = std::move(progress);
+  whenReleasedElsewhere_ = std::move(meanwhile);
+}
 
 void MemoryFiles::SetFaults(const std::string& path, FileFaults faults) {
   faults_[KeyOf(path)] = faults;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -50,6 +51,9 @@ class MemoryFiles : public Files {
   DriveType TypeOfDrive(const std::string& root) override;
   std::unique_ptr<FolderListing> ListFolder(const std::string& folder) override;
   std::unique_ptr<DriveProbe> ProbeRoot(const std::string& root) override;
+  std::string LastFailure() override { return lastFailure_; }
+  std::unique_ptr<ListLock> TryLockList(const std::string& listPath) override;
+  std::string ProgressOfListLock(const std::string& listPath) override;
 
   // What a test arranges
   void AddFolder(const std::string& path);                   // with its parents
@@ -66,6 +70,11 @@ class MemoryFiles : public Files {
   void SetUnencodable(const std::string& path, std::optional<std::string> shortName = {});
   // A probe of this root answers only once asked this many times; never when empty.
   void SetRootAnswersAfter(const std::string& root, std::optional<int> polls);
+  // Another process holds the list's lock, sharing `progress`, and lets it go
+  // once asked for it this many times (never when empty); `meanwhile` then runs,
+  // as that process's last act.
+  void HoldListLockElsewhere(std::optional<int> tries, std::string progress,
+                             std::function<void()> meanwhile = {});
 
   // What a test reads back
   bool IsFile(const std::string& path) const;
@@ -73,6 +82,10 @@ class MemoryFiles : public Files {
   std::optional<std::string> Contents(const std::string& path) const;
   // How often a folder was listed.
   int ListingsOf(const std::string& folder) const;
+  // Whether this program holds the list's lock now.
+  bool ListLockHeld() const { return lockHeld_; }
+  // The progress this program shared last through the list's lock.
+  const std::string& SharedProgress() const { return sharedProgress_; }
 
  private:
   friend class MemoryFile;
@@ -104,4 +117,10 @@ class MemoryFiles : public Files {
   std::vector<std::pair<std::string, DriveType>> drives_;
   std::map<std::string, std::optional<int>> rootAnswers_;
   std::map<std::string, int> listings_;
+  std::string lastFailure_;
+  bool lockHeld_ = false;
+  std::optional<int> lockTriesElsewhere_ = 0;  // 0: nobody else holds it
+  std::string progressElsewhere_;
+  std::function<void()> whenReleasedElsewhere_;
+  std::string sharedProgress_;
 };

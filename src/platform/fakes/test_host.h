@@ -168,6 +168,8 @@ class TestHost : public Host {
   void Sleep(int ms) override;
   void RunUntilNoWindows() override;
   [[noreturn]] void EndProgram() override;
+  std::uint64_t NowMicros() override { return clock_.NowMicros(); }
+  void Report(const std::string& line) override { reports_.push_back(line); }
 
   // What a test arranges
   void SetCommandLine(std::string text) { commandLine_ = std::move(text); }
@@ -194,6 +196,7 @@ class TestHost : public Host {
   FrameLog& Frames() { return frames_; }
   std::int64_t Pumps() const { return pumps_; }
   const std::vector<int>& Sleeps() const { return sleeps_; }
+  const std::vector<std::string>& Reports() const { return reports_; }
   int CursorShowCount() const { return cursorCount_; }  // as Windows counts: 0 shown, -1 hidden
   bool Ended() const { return ended_; }
   std::vector<TestWindow*> OpenWindows() const;
@@ -246,6 +249,7 @@ class TestHost : public Host {
   NativeHandle nextHandle_ = 0x1000;
   std::int64_t pumps_ = 0, pumpBudget_ = 50'000'000;
   std::vector<int> sleeps_;
+  std::vector<std::string> reports_;
   bool keepSleeps_ = true;
   int cursorCount_ = 0;
   bool ended_ = false;

@@ -46,6 +46,7 @@ class Win32Host final : public Host {
   void Sleep(int ms) override;
   void RunUntilNoWindows() override;
   [[noreturn]] void EndProgram() override { EndProgram(0); }
+  std::uint64_t NowMicros() override { return clock_.NowMicros(); }
   // As EndProgram, with the process's exit code.
   [[noreturn]] void EndProgram(int exitCode);
 

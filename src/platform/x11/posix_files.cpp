@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include "platform/detached_probe.h"
+#include "platform/x11/list_lock_file.h"
+#include "platform/x11/temporary_files.h"
 
 namespace {
 
@@ -194,11 +197,21 @@ std::unique_ptr<RandomAccessFile> PosixFiles::OpenForReading(const std::string& 
 std::unique_ptr<RandomAccessFile> PosixFiles::CreateEmpty(const std::string& path) {
   if (!UsablePath(path)) return nullptr;
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
+  if (fd < 0) {
+    lastFailure_ = std::strerror(errno);
+    return nullptr;
+  }
   return std::make_unique<PosixFile>(fd);
 }
 
+std::unique_ptr<RandomAccessFile> PosixFiles::CreateTemporary(const std::string& path) {
+  std::unique_ptr<RandomAccessFile> file = CreateEmpty(path);
+  if (file) RegisterTemporaryFile(path);
+  return file;
+}
+
 bool PosixFiles::Delete(const std::string& path) {
+  ForgetTemporaryFile(path);
   return UsablePath(path) && unlink(path.c_str()) == 0;
 }
 
@@ -211,9 +224,23 @@ bool PosixFiles::CreateFolder(const std::string& path) {
 }
 
 bool PosixFiles::Replace(const std::string& from, const std::string& to) {
-  if (!UsablePath(from) || !UsablePath(to) || rename(from.c_str(), to.c_str()) != 0) return false;
+  if (!UsablePath(from) || !UsablePath(to)) return false;
+  if (rename(from.c_str(), to.c_str()) != 0) {
+    lastFailure_ = std::strerror(errno);
+    return false;
+  }
+  ForgetTemporaryFile(from);
   FlushFolder(FolderOf(to));
   return true;
+}
+
+std::unique_ptr<ListLock> PosixFiles::TryLockList(const std::string& listPath) {
+  CreateFolder(FolderOf(listPath));
+  return TryLockListFile(listPath);
+}
+
+std::string PosixFiles::ProgressOfListLock(const std::string& listPath) {
+  return ProgressOfListLockFile(listPath);
 }
 
 std::optional<std::string> PosixFiles::EncodeRecordPath(const std::string& path) {

@@ -31,6 +31,11 @@ class PosixFiles final : public Files {
   bool CreateFolder(const std::string& path) override;
   // rename(): the target is replaced in one step, never seen half-written.
   bool Replace(const std::string& from, const std::string& to) override;
+  std::unique_ptr<RandomAccessFile> CreateTemporary(const std::string& path) override;
+  std::string LastFailure() override { return lastFailure_; }
+  // flock() on a file beside the list (see list_lock_file.h).
+  std::unique_ptr<ListLock> TryLockList(const std::string& listPath) override;
+  std::string ProgressOfListLock(const std::string& listPath) override;
   // The path itself when it fits a record (at most 255 bytes); a longer one
   // is left out rather than cut into the name of some other file.
   std::optional<std::string> EncodeRecordPath(const std::string& path) override;
@@ -51,4 +56,5 @@ class PosixFiles final : public Files {
   ScanPlaces places_;
   std::unordered_set<std::string> boundaries_;
   std::string listFolder_;
+  std::string lastFailure_;
 };

@@ -8,10 +8,14 @@
 
 namespace {
 
-int writeEnd = -1;
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGPIPE};
 
-void WakePump(int) {
+int writeEnd = -1;
+volatile sig_atomic_t arrived = 0;  // the first termination signal, 0 for none
+
+void WakePump(int signal) {
   const int saved = errno;
+  if (arrived == 0) arrived = signal;
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = write(writeEnd, &byte, 1);
   errno = saved;
@@ -27,8 +31,7 @@ int CatchTerminationSignals() {
   action.sa_handler = WakePump;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
+  for (const int signal : kSignals) sigaction(signal, &action, nullptr);
   return ends[0];
 }
 
@@ -38,4 +41,20 @@ bool TerminationRequested(int readEnd) {
   char bytes[16];
   while (read(readEnd, bytes, sizeof bytes) > 0) requested = true;
   return requested;
+}
+
+bool TerminationPending() { return arrived != 0; }
+
+void RaiseTerminationSignal() {
+  const int signal = arrived;
+  if (signal == 0) return;
+  struct sigaction action = {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal);
 }

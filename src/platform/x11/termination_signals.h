@@ -1,9 +1,16 @@
-// SIGTERM and SIGINT, as the screen-saver daemon and a terminal end a program:
-// the handler writes to a pipe that the event pump waits on, so the end runs
-// on the one thread, in the pump, at once.
+// SIGTERM, SIGINT, SIGHUP and SIGPIPE, as the screen-saver daemon, a terminal
+// or a broken pipe end a program: the handler writes to a pipe that the event
+// pump waits on, so the end runs on the one thread, in the pump, at once.
+// After the clean-up the program ends by the same signal, as other hacks do.
 #pragma once
 
 // Installs the handlers; gives the pipe's reading end (-1 when none could be made).
 int CatchTerminationSignals();
 // Whether a termination signal arrived (reads the pipe empty).
 bool TerminationRequested(int readEnd);
+// Whether a termination signal has arrived, without touching the pipe: long
+// work outside the pump (a decode) looks at it to give up early.
+bool TerminationPending();
+// Ends the process by the termination signal that arrived, its handler reset
+// to the default; returns when none arrived.
+void RaiseTerminationSignal();

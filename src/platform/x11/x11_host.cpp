@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -228,6 +229,10 @@ std::optional<Point> X11Host::CursorPos() {
   return Point{x - screen_.left, y - screen_.top};
 }
 
+void X11Host::Report(const std::string& line) {
+  std::fprintf(stderr, "pikrim: %s\n", line.c_str());
+}
+
 void X11Host::WindowGone(X11Window* window) { std::erase(windows_, window); }
 
 void X11Host::EndIfTerminated() {
@@ -299,17 +304,26 @@ void X11Host::EndProgram() {
     }
   }
   XSync(display_, False);
+  RaiseTerminationSignal();
   if (runAgain_) RunAgain();
   std::exit(0);
 }
 
 // A display keeps the layout of its start, so a window drawn into that
-// changes size gets the program anew, with the same id and arguments.
+// changes size gets the program anew, with the same id and arguments. The
+// program's own file is run by its name, which the process keeps (ps, pgrep);
+// /proc/self/exe serves when that file has gone (replaced by an upgrade).
 void X11Host::RunAgain() {
   XCloseDisplay(display_);
   std::vector<char*> argv;
   for (std::string& argument : arguments_) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  char self[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length > 0) {
+    self[length] = '\0';
+    execv(self, argv.data());
+  }
   execv("/proc/self/exe", argv.data());
   std::fprintf(stderr, "pikrim: cannot start again at the window's new size: %s\n",
                std::strerror(errno));

@@ -51,6 +51,9 @@ class X11Host final : public Host {
   void Sleep(int ms) override;
   void RunUntilNoWindows() override;
   [[noreturn]] void EndProgram() override;
+  std::uint64_t NowMicros() override { return clock_.NowMicros(); }
+  // On standard error, after the program's name.
+  void Report(const std::string& line) override;
 
   // Used by the windows and pictures.
   Display* Connection() const { return display_; }

@@ -1,0 +1,50 @@
+#include "apps/x11/no_icons_notice.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/x11/text_face.h"
+
+namespace {
+
+// The program's text face, at a size read across a room.
+const FontSpec kNoticeFont{"ＭＳ Ｐゴシック", 14, true};
+
+std::string Reason(std::int64_t records) {
+  if (records == 0) return "Pikrim found no icons to show.";
+  return "None of the " + std::to_string(records) + " files in Pikrim's icon list can be shown.";
+}
+
+// White on a dark background, black on a light one.
+ColorRef TextColorOn(ColorRef back) {
+  const int r = back & 0xFF, g = (back >> 8) & 0xFF, b = (back >> 16) & 0xFF;
+  return 299 * r + 587 * g + 114 * b < 128 * 1000 ? 0x00FFFFFF : 0;
+}
+
+// Each line centred across the surface, the block centred down it.
+void DrawCentred(Surface& display, const TextFace& face, const std::vector<std::string>& lines) {
+  const int lineHeight = face.LineHeight();
+  int top = std::max(0, (display.Height() - lineHeight * static_cast<int>(lines.size())) / 2);
+  const ColorRef color = TextColorOn(display.BackColor());
+  for (const std::string& line : lines) {
+    const int width = std::min(face.LineWidth(line), display.Width());
+    const int left = (display.Width() - width) / 2;
+    face.Draw(display, {left, top, left + width, top + lineHeight}, line, color, false);
+    top += lineHeight;
+  }
+}
+
+}  // namespace
+
+NoIconsNotice MakeNoIconsNotice(Host& host, std::vector<std::string> places) {
+  return [&host, places = std::move(places)](Surface& display, std::int64_t records) {
+    std::string searched;
+    for (const std::string& place : places) searched += (searched.empty() ? "" : ", ") + place;
+    host.Report(Reason(records) + " Places searched: " + searched);
+    std::vector<std::string> lines = {Reason(records), "", "Places searched:"};
+    lines.insert(lines.end(), places.begin(), places.end());
+    if (const std::unique_ptr<TextFace> face = TextFace::Find(kNoticeFont, host.Dpi())) {
+      DrawCentred(display, *face, lines);
+    }
+  };
+}
