@@ -2,7 +2,7 @@
 # pikrim run by an ordinary user whose XDG places hold a missing data folder (XDG_DATA_HOME and
 # one of XDG_DATA_DIRS), one it may not read (chmod 000) and one whose icon theme it may not
 # read, beside readable ones: the scan finishes and lists exactly the readable icons, the display
-# shows them, and SIGTERM ends it with status 0.
+# shows them, and SIGTERM ends it, by that signal.
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../x11_lib.sh"
 
@@ -38,7 +38,8 @@ running=$(x11_user_pikrims)
 [[ -n $running ]] || e2e_fail "pikrim is not running"
 kill -TERM $running
 x11_pid=$x11_user_pid
-x11_ends_within 2 SIGTERM
+x11_wait_exit 2 || e2e_fail "still running 2 s after SIGTERM"
+((x11_status == 143)) || e2e_fail "ended with status $x11_status after SIGTERM, not by it"
 bad=$(grep -v '^pikrim: .' "$E2E_OUT/pikrim.log" | head -n 3 || true)
 [[ -z $bad ]] || e2e_fail "lines that are no message of pikrim's: $bad"
 e2e_pass "listed $listed past the missing and unreadable folders; shown; ended by SIGTERM"

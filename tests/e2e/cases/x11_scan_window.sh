@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # pikrim -scan in Xvfb over many icon files: its scan window appears centred with the message
 # being typed in black over the stone backdrop and ｷｬﾝｾﾙ drawn on its button; SIGTERM during the
-# scan ends it with status 0 and leaves no list (the old one is gone too) and no half-written file;
-# started again, a click on ｷｬﾝｾﾙ ends it the same way.
+# scan ends it, by that signal, with the old list as it was and no half-written file; started
+# again, a click on ｷｬﾝｾﾙ ends it with status 0 and leaves no list (the old one is gone too).
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../x11_lib.sh"
 
@@ -23,11 +23,16 @@ scan_parts() {
   button_centre="$((x + 2 + 352 + 36)) $((y + 2 + 104 + 12))"
 }
 
-# no_list_left WHAT: neither the list nor a half-written file of it is left.
+# no_list_left WHAT [OLD]: no half-written file of the list is left, only its lock, and the list
+# is OLD (its text) or, without OLD, gone.
 no_list_left() {
-  [[ ! -e $list ]] || e2e_fail "a list is left after $1 during the scan"
+  if [[ -n ${2:-} ]]; then
+    [[ $(cat "$list") == "$2" ]] || e2e_fail "the old list did not stay as it was after $1"
+  else
+    [[ ! -e $list ]] || e2e_fail "a list is left after $1 during the scan"
+  fi
   local left
-  left=$(ls -A "${list%/*}")
+  left=$(ls -A "${list%/*}" | grep -vxF -e "${list##*/}" -e "${list##*/}.lock" || true)
   [[ -z $left ]] || e2e_fail "files left in the list's folder after $1: $left"
 }
 
@@ -60,8 +65,8 @@ mkdir -p "${list%/*}"
 start_scan
 kill -TERM "$x11_pid"
 x11_wait_exit 2 || e2e_fail "still running 2 s after SIGTERM during the scan"
-((x11_status == 0)) || e2e_fail "ended with status $x11_status after SIGTERM"
-no_list_left SIGTERM
+((x11_status == 143)) || e2e_fail "ended with status $x11_status after SIGTERM, not by it"
+no_list_left SIGTERM old
 
 start_scan
 e2e_mouse_move $button_centre
@@ -69,5 +74,5 @@ e2e_click
 x11_wait_exit 3 || e2e_fail "still running 3 s after a click on ｷｬﾝｾﾙ"
 ((x11_status == 0)) || e2e_fail "ended with status $x11_status after ｷｬﾝｾﾙ"
 no_list_left ｷｬﾝｾﾙ
-e2e_pass "scan window with the typed message and ｷｬﾝｾﾙ ($shot); neither SIGTERM nor ｷｬﾝｾﾙ" \
-  "during the scan left a list"
+e2e_pass "scan window with the typed message and ｷｬﾝｾﾙ ($shot); SIGTERM during the scan left" \
+  "the old list, ｷｬﾝｾﾙ none"

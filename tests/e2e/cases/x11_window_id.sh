@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # pikrim -window-id draws into a 320 x 240 window of another program (xev's) at its size (the
 # grid centred, the strip around it black) and takes no input there; the window resized three
-# times and then in a burst, it draws at each new size, the same process still; SIGTERM ends it
-# within 100 ms with status 0. In a window of 1 x 1 pixels, where no cell fits, it keeps running
+# times and then in a burst, it draws at each new size, the same process still and by its own
+# name; SIGTERM ends it within 100 ms, by that signal. In a window of 1 x 1 pixels, where no cell fits, it keeps running
 # until SIGTERM.
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../x11_lib.sh"
@@ -71,6 +71,9 @@ timeout 5 xdotool windowsize "$window" 250 250 windowsize "$window" 330 200 \
   windowsize "$window" 300 280
 x11_wait_screen 10 drawn_at 300 280 >/dev/null || e2e_fail "no grid for the size after the burst, 300x280"
 x11_running && [[ $x11_pid == "$pid" ]] || e2e_fail "not running as the same process after the resizes"
+# Laid out anew, it still goes by its name.
+comm=$(cat "/proc/$x11_pid/comm")
+[[ $comm == pikrim ]] || e2e_fail "the process is named $comm after the resizes"
 
 sent=$(pikrim_now_ms)
 x11_terminate
