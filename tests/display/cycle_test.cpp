@@ -80,6 +80,53 @@ TEST(IconFeed, AListOfVanishedFilesDoesNotSpin) {
   EXPECT_LT(f.host.Pumps(), 100);
 }
 
+// Files that take 10 ms each to be found gone.
+class SlowGoneFiles : public IconSource {
+ public:
+  explicit SlowGoneFiles(TestClock& clock) : clock_(clock) {}
+  int CountIcons(const std::string&) override {
+    clock_.AdvanceMs(10);
+    return 0;
+  }
+  bool DrawIcon(const std::string&, int, Surface&) override { return false; }
+  bool DrawIconFile(const std::string&, Surface&) override { return false; }
+
+ private:
+  TestClock& clock_;
+};
+
+// A pass of 100 such files takes a second: the wait after it is nine, so the
+// feed spends at most a tenth of its time on a list that draws nothing. The
+// notice is given once, with the list's size, however many passes follow.
+TEST(IconFeed, APassThatDrewNothingIsFollowedByNineTimesItsLengthAndOneNotice) {
+  DisplayFixture f = SmallDisplay();
+  std::vector<std::pair<std::string, int>> gone;
+  for (int n = 0; n < 100; ++n) gone.emplace_back("C:\\gone" + std::to_string(n) + ".dll", 0);
+  f.UseFiles(gone);
+  SlowGoneFiles slow(f.host.Clock());
+  DisplayForm form{f.host, f.random, f.settings,
+                   slow,   f.cd,     [&f] { return OpenIconList(f.files); }};
+  std::vector<std::int64_t> notices;
+  form.SetNoIconsNotice([&](Surface&, std::int64_t records) { notices.push_back(records); });
+  f.host.AtTime(40000, [&] { f.host.EndProgram(); });
+  form.Show();
+  EXPECT_THROW(f.host.RunUntilNoWindows(), ProgramEnded);
+  ASSERT_GE(f.host.Sleeps().size(), 3u);
+  for (const int wait : f.host.Sleeps()) EXPECT_EQ(wait, 9000);
+  EXPECT_EQ(notices, std::vector<std::int64_t>{100});
+}
+
+TEST(IconFeed, AListThatDrawsGivesNoNotice) {
+  DisplayFixture f = SmallDisplay();
+  f.UseFiles({{"C:\\one.dll", 1}});
+  int notices = 0;
+  f.form.SetNoIconsNotice([&](Surface&, std::int64_t) { ++notices; });
+  f.host.AtTime(20000, [&] { f.host.EndProgram(); });
+  EXPECT_TRUE(f.Run());
+  EXPECT_FALSE(f.icons.Drawn().empty());
+  EXPECT_EQ(notices, 0);
+}
+
 TEST(EffectCycle, FirstCyclePlaysRowOneOfAFreshShuffleAndTheNinthReshuffles) {
   DisplayFixture f = SmallDisplay();
   f.UseFiles({{"C:\\many.dll", 400}});

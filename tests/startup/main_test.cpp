@@ -173,6 +173,8 @@ TEST_P(SecondStartTest, EndsAtOnceWhileAWindowOfAnotherStartIsOpen) {
   EXPECT_TRUE(files.IsFile(RootList));
   EXPECT_EQ(program.settings.CellSize, 0);
   EXPECT_TRUE(host.OpenWindows().empty());
+  EXPECT_EQ(host.Reports(), std::vector<std::string>{
+                                "another Pikrim is already running here; this one does not start"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/x11/temp_tree.h"
+#include "platform/x11/temporary_files.h"
 
 namespace {
 
@@ -212,6 +214,37 @@ TEST_F(PosixFilesTest, TheProgramFolderHoldsTheRunningProgram) {
   const std::string folder = files.ProgramFolder();
   ASSERT_TRUE(folder.starts_with('/'));
   EXPECT_TRUE(std::filesystem::exists(folder + "/pikrim_x11_tests"));
+}
+
+}  // namespace
+
+namespace {
+
+// A stage that never reached its place does not outlive the program: a
+// clean-up at exit (also exit() from a lost X connection) deletes it.
+TEST(PosixFilesTemporary, OneMovedIntoPlaceIsKeptAndOneLeftIsRemovedAtTheEnd) {
+  TempTree tree;
+  PosixFiles files({}, tree.Path());
+  ASSERT_NE(files.CreateTemporary(tree.Path("list.tmp")), nullptr);
+  ASSERT_TRUE(files.Replace(tree.Path("list.tmp"), tree.Path("list")));
+  ASSERT_NE(files.CreateTemporary(tree.Path("other.tmp")), nullptr);
+  EXPECT_EXIT(
+      {
+        files.CreateTemporary(tree.Path("second.tmp"));
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  RemoveTemporaryFiles();
+  EXPECT_TRUE(files.CanOpenForReading(tree.Path("list")));
+  EXPECT_FALSE(files.CanOpenForReading(tree.Path("other.tmp")));
+  EXPECT_FALSE(files.CanOpenForReading(tree.Path("second.tmp")));
+}
+
+TEST(PosixFilesTemporary, ACreationThatFailsSaysWhy) {
+  TempTree tree;
+  PosixFiles files({}, tree.Path());
+  EXPECT_EQ(files.CreateTemporary(tree.Path("missing/list.tmp")), nullptr);
+  EXPECT_EQ(files.LastFailure(), "No such file or directory");
 }
 
 }  // namespace
