@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFirstIdleWaitMs = 100;
 constexpr int kLongestIdleWaitMs = 5000;
-constexpr std::uint64_t kIdleShare = 9;  // waits per unit of a pass that drew nothing
+constexpr std::uint64_t kIdleShare = 19;  // waits per unit of a pass that drew nothing
 constexpr std::uint64_t kLongestPassWaitMs = 60000;
 
 // The waits between passes that draw nothing.

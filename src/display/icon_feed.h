@@ -21,7 +21,7 @@ using PassWatch = std::function<void(bool drewIcons)>;
 // Plays the list for ever. No list, a list without records, an empty grid or
 // a pass that places no icon waits with events served instead of spinning:
 // 100 ms first, then twice as long each time up to a few seconds, and never
-// less than nine times the pass's own time, so a list whose files are all
-// gone costs at most a tenth of the machine.
+// less than nineteen times the pass's own time, so a list whose files are
+// all gone costs at most a twentieth of a core.
 [[noreturn]] void RunFeed(DisplayContext& d, IconSource& icons, IconListReader* list,
                           const PassWatch& watch = {});

@@ -95,8 +95,8 @@ class SlowGoneFiles : public IconSource {
   TestClock& clock_;
 };
 
-// A pass of 100 such files takes a second: the wait after it is nine, so the
-// feed spends at most a tenth of its time on a list that draws nothing. The
+// A pass of 100 such files takes a second: the wait after it is nineteen, so
+// the feed spends at most a twentieth of its time on a list that draws nothing. The
 // notice is given once, with the list's size, however many passes follow.
 TEST(IconFeed, APassThatDrewNothingIsFollowedByNineTimesItsLengthAndOneNotice) {
   DisplayFixture f = SmallDisplay();
@@ -108,11 +108,11 @@ TEST(IconFeed, APassThatDrewNothingIsFollowedByNineTimesItsLengthAndOneNotice) {
                    slow,   f.cd,     [&f] { return OpenIconList(f.files); }};
   std::vector<std::int64_t> notices;
   form.SetNoIconsNotice([&](Surface&, std::int64_t records) { notices.push_back(records); });
-  f.host.AtTime(40000, [&] { f.host.EndProgram(); });
+  f.host.AtTime(70000, [&] { f.host.EndProgram(); });
   form.Show();
   EXPECT_THROW(f.host.RunUntilNoWindows(), ProgramEnded);
   ASSERT_GE(f.host.Sleeps().size(), 3u);
-  for (const int wait : f.host.Sleeps()) EXPECT_EQ(wait, 9000);
+  for (const int wait : f.host.Sleeps()) EXPECT_EQ(wait, 19000);
   EXPECT_EQ(notices, std::vector<std::int64_t>{100});
 }
 
