@@ -7,7 +7,8 @@
 
 #include "platform/files.h"
 
-// The scale of the list found; empty when there is no list or no readable note.
+// The scale of the list found; empty when there is no list or no readable note
+// (a list made before the note was kept, or by hand).
 std::optional<int> ListMadeAtDpi(Files& files);
 // Notes the scale beside the list found; false when that fails.
 bool KeepListDpi(Files& files, int dpi);

@@ -40,6 +40,7 @@ kill -TERM $running
 x11_pid=$x11_user_pid
 x11_wait_exit 2 || e2e_fail "still running 2 s after SIGTERM"
 ((x11_status == 143)) || e2e_fail "ended with status $x11_status after SIGTERM, not by it"
-bad=$(grep -v '^pikrim: .' "$E2E_OUT/pikrim.log" | head -n 3 || true)
+# The shell that started pikrim says "Terminated" into the same log when the signal ends it.
+bad=$(grep -v -e '^pikrim: .' -e '^Terminated$' "$E2E_OUT/pikrim.log" | head -n 3 || true)
 [[ -z $bad ]] || e2e_fail "lines that are no message of pikrim's: $bad"
 e2e_pass "listed $listed past the missing and unreadable folders; shown; ended by SIGTERM"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # An icon list of 100,000 records (255 bytes each, blank-padded paths; every tenth names a file
 # that is gone, the rest four good icons in turn): pikrim alone starts on it at once, without a
-# scan, shows the icons within 5 s and keeps running; the list is left as it was.
+# scan, shows the icons within 5 s and keeps running; the list is left as it was. Noted as made
+# at another scale, the list is scanned anew.
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../x11_lib.sh"
 
@@ -32,4 +33,14 @@ shown=$(($(pikrim_now_ms) - started))
 x11_keeps_running 3 "icons were shown"
 x11_terminate
 [[ $(md5sum <"$list") == "$before" ]] || e2e_fail "the list was changed"
-e2e_pass "icons shown ${shown} ms after the start on a list of $(($(stat -c %s "$list") / 255)) records"
+records=$(($(stat -c %s "$list") / 255))
+
+# A list noted as made at another scale has its sizes chosen for it: it is scanned anew.
+echo 192 >"$list.dpi"
+x11_start
+x11_wait_display 20
+[[ $(cat "$list.dpi") == 96 ]] || e2e_fail "the new list is noted at $(cat "$list.dpi") dpi"
+(($(stat -c %s "$list") == 4 * 255)) || e2e_fail "the new list holds $(($(stat -c %s "$list") / 255)) records"
+x11_terminate
+e2e_pass "icons shown ${shown} ms after the start on a list of $records records; a list made at" \
+  "192 dpi scanned anew"
