@@ -45,4 +45,6 @@ if(benchmark_FOUND AND NOT PIKRIM_SANITIZE)
   # The hostile executables are the reader's test fixtures, read by the Linux icon source.
   target_link_libraries(bench_executable_icons PRIVATE pikrim_x11)
   target_include_directories(bench_executable_icons PRIVATE tests)
+  # The Linux program's settings file.
+  target_link_libraries(bench_settings_file PRIVATE pikrim_x11)
 endif()

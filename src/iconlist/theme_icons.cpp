@@ -9,6 +9,9 @@
 namespace {
 
 constexpr std::array<std::string_view, 4> kThemeIconKinds = {"PNG", "SVG", "XPM", "ICO"};
+constexpr std::string_view kSymbolicMark = ".symbolic";
+constexpr std::array<std::string_view, 3> kSymbolicEndings = {"-symbolic", "-symbolic-rtl",
+                                                              "-symbolic-ltr"};
 
 std::vector<std::string_view> NamesOf(std::string_view path) {
   std::vector<std::string_view> names;
@@ -20,10 +23,18 @@ std::vector<std::string_view> NamesOf(std::string_view path) {
   return names;
 }
 
-// Whether the root is an "icons" folder, whose first level are themes.
+// Whether the root is an "icons" folder (or the home's ".icons"), whose first level are themes.
 bool HoldsThemes(std::string_view root) {
   const std::vector<std::string_view> names = NamesOf(root);
-  return !names.empty() && names.back() == "icons";
+  return !names.empty() && (names.back() == "icons" || names.back() == ".icons");
+}
+
+// The file's name without the kind and the dot before it.
+std::string_view WithoutKind(std::string_view fileName) {
+  std::string_view name =
+      fileName.substr(0, fileName.size() - std::min<std::size_t>(3, fileName.size()));
+  if (name.ends_with('.')) name.remove_suffix(1);
+  return name;
 }
 
 }  // namespace
@@ -38,11 +49,16 @@ bool IsThemeIconKind(std::string_view path) {
 }
 
 std::string_view ThemeIconName(std::string_view fileName) {
-  std::string_view name =
-      fileName.substr(0, fileName.size() - std::min<std::size_t>(3, fileName.size()));
-  if (name.ends_with('.')) name.remove_suffix(1);
-  if (name.ends_with(".symbolic")) name.remove_suffix(std::string_view(".symbolic").size());
+  std::string_view name = WithoutKind(fileName);
+  if (name.ends_with(kSymbolicMark)) name.remove_suffix(kSymbolicMark.size());
   return name;
+}
+
+bool IsSymbolicIcon(std::string_view fileName) {
+  if (WithoutKind(fileName).ends_with(kSymbolicMark)) return true;
+  const std::string_view name = ThemeIconName(fileName);
+  return std::any_of(kSymbolicEndings.begin(), kSymbolicEndings.end(),
+                     [name](std::string_view ending) { return name.ends_with(ending); });
 }
 
 ThemeIconRule::ThemeIconRule(Files& files, std::vector<std::string> roots, int wantedEdge)
@@ -74,10 +90,12 @@ IconFileRule::Verdict ThemeIconRule::Examine(const std::string& path, IconListWr
   if (!IsThemeIconKind(path)) return Verdict::Passed;
   const std::string trimmed(TrimBlanks(path));
   if (!files_.EncodeRecordPath(trimmed)) return Verdict::Passed;
-  Identity identity = IdentityOf(trimmed);
   // A symbolic icon is a one-colour glyph the desktop recolours to its text: drawn as it is,
   // it shows as a dark grey shape, all but lost on a dark background.
-  if (identity.key.ends_with("-symbolic")) return Verdict::Passed;
+  if (IsSymbolicIcon(std::string_view(trimmed).substr(trimmed.rfind('/') + 1))) {
+    return Verdict::Passed;
+  }
+  Identity identity = IdentityOf(trimmed);
   const std::size_t met = met_++;
   const auto [found, isNew] = choiceOf_.try_emplace(std::move(identity.key), choices_.size());
   if (isNew) {

@@ -1,14 +1,14 @@
 // The icons of the desktop's icon themes, as the scan lists them on a POSIX
 // system. Every PNG, SVG, XPM or ICO file below an icon folder counts as one
-// icon, except the symbolic ones ("NAME-symbolic", one-colour glyphs); the
+// icon, except the symbolic ones (one-colour glyphs, see IsSymbolicIcon); the
 // list holds one file per icon name and theme, the one of the size that shows
 // best at the display's icon size, so the grid does not show the same icon at
 // eight sizes.
 //
-// Below an "icons" folder the theme is the first folder (a file directly in
-// it belongs to no theme); a "pixmaps" folder holds no themes. Files of no
-// theme are one theme together. A theme of the same name in several icon
-// folders is one theme, the folder scanned first winning a tie.
+// Below an "icons" or ".icons" folder the theme is the first folder (a file
+// directly in it belongs to no theme); a "pixmaps" folder holds no themes.
+// Files of no theme are one theme together. A theme of the same name in
+// several icon folders is one theme, the folder scanned first winning a tie.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +27,11 @@ bool IsThemeIconKind(std::string_view path);
 // The icon name of a file: its name without the kind and the dot before it,
 // and without the ".symbolic" of a symbolic icon's PNG form.
 std::string_view ThemeIconName(std::string_view fileName);
+
+// Whether the file is a symbolic icon: its icon name ends in "-symbolic", or
+// in "-symbolic-rtl" or "-symbolic-ltr" (the forms for one writing direction),
+// or it carries the ".symbolic" of the PNG form made of such an icon.
+bool IsSymbolicIcon(std::string_view fileName);
 
 class ThemeIconRule final : public IconFileRule {
  public:

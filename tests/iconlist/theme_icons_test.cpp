@@ -12,7 +12,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const Strings kRoots = {"/home/u/.local/share/icons/", "/usr/share/icons/", "/usr/share/pixmaps/"};
+const Strings kRoots = {"/home/u/.icons/", "/home/u/.local/share/icons/", "/usr/share/icons/",
+                        "/usr/share/pixmaps/"};
 
 // Feeds the files to the rule as the scan meets them and gives the list it writes.
 class ThemeIconsTest : public testing::Test {
@@ -99,15 +100,47 @@ TEST_F(ThemeIconsTest, PixmapsAndLooseFilesInAnIconFolderAreOneThemeWithoutSizes
                              "/usr/share/pixmaps/48x48/python3.png"}));
 }
 
+TEST(IsSymbolicIcon, TellsEveryFormOfASymbolicIconFromNamesThatOnlyHoldTheWord) {
+  for (const char* name :
+       {"alarm-symbolic.svg", "alarm-symbolic.symbolic.png", "a-symbolic.xpm",
+        "go-next-symbolic-rtl.symbolic.png", "go-next-symbolic-rtl.svg", "go-next-symbolic-ltr.png",
+        "go-next-symbolic-ltr.symbolic.png", "glyph.symbolic.png"}) {
+    EXPECT_TRUE(IsSymbolicIcon(name)) << name;
+  }
+  for (const char* name : {"alarm.png", "emblem-symbolic-link.png", "symbolic.svg", "asymbolic.svg",
+                           "symbolic-rtl.png", "go-next-symbolic-rtl-big.png", "go-next-rtl.png",
+                           "a.symbolic-x.png"}) {
+    EXPECT_FALSE(IsSymbolicIcon(name)) << name;
+  }
+}
+
 // A symbolic icon is a one-colour glyph for the desktop to recolour: only full-colour ones show.
 TEST_F(ThemeIconsTest, SymbolicIconsAreNotListed) {
   const Strings listed = Listed({
       "/usr/share/icons/Adwaita/16x16/status/alarm-symbolic.symbolic.png",
       "/usr/share/icons/Adwaita/scalable/status/alarm-symbolic.svg",
+      "/usr/share/icons/Adwaita/16x16/actions/go-next-symbolic-rtl.symbolic.png",
+      "/usr/share/icons/Adwaita/scalable/actions/go-next-symbolic-rtl.svg",
       "/usr/share/icons/Adwaita/32x32/status/alarm.png",
+      "/usr/share/icons/Adwaita/32x32/emblems/emblem-symbolic-link.png",
   });
-  EXPECT_EQ(listed, Strings{"/usr/share/icons/Adwaita/32x32/status/alarm.png"});
-  EXPECT_EQ(found, 1);
+  EXPECT_EQ(listed, (Strings{"/usr/share/icons/Adwaita/32x32/status/alarm.png",
+                             "/usr/share/icons/Adwaita/32x32/emblems/emblem-symbolic-link.png"}));
+  EXPECT_EQ(found, 2);
+}
+
+// The home's ".icons" holds themes as an "icons" folder does, and is searched first.
+TEST_F(ThemeIconsTest, TheHomesDotIconsFolderHoldsThemes) {
+  const Strings listed = Listed({
+      "/home/u/.icons/hicolor/48x48/apps/mine.png",
+      "/home/u/.icons/Mine/48x48/apps/mine.png",
+      "/home/u/.icons/loose.png",
+      "/usr/share/icons/hicolor/48x48/apps/mine.png",
+      "/usr/share/icons/loose.png",
+  });
+  EXPECT_EQ(listed,
+            (Strings{"/home/u/.icons/hicolor/48x48/apps/mine.png",
+                     "/home/u/.icons/Mine/48x48/apps/mine.png", "/home/u/.icons/loose.png"}));
 }
 
 TEST_F(ThemeIconsTest, OtherFilesAreNotIcons) {

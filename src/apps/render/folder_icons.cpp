@@ -4,9 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "iconlist/icon_list_reader.h"
 #include "iconlist/icon_list_writer.h"
 #include "iconlist/scan.h"
 #include "iconlist/theme_icons.h"
+#include "platform/surface.h"
+#include "platform/x11/pixbuf_icon_source.h"
 #include "platform/x11/posix_files.h"
 
 namespace {
@@ -41,4 +44,23 @@ std::int32_t ListFolderIcons(const std::string& folder, int iconEdge, Files& lis
   DriveScan scan(files, rule, view, list.get());
   scan.ScanDrives();
   return list->RecordCount();
+}
+
+bool SomeListedIconDecodes(Files& listFiles) {
+  const std::unique_ptr<IconListReader> list = OpenIconList(listFiles);
+  if (!list) return false;
+  // An icon source of its own, so the display's starts empty as ever; and one plain size,
+  // since whether a file decodes does not hang on the size it is drawn at.
+  PixbufIconSource icons;
+  Surface target("probe");
+  target.Resize(32, 32);
+  std::string path;
+  for (std::int64_t k = 1; k <= list->RecordCount(); ++k) {
+    if (!list->ReadPath(k, path)) continue;
+    const int count = icons.CountIcons(path);
+    for (int i = 0; i < count; ++i) {
+      if (icons.DrawIcon(path, i, target)) return true;
+    }
+  }
+  return false;
 }

@@ -79,6 +79,7 @@ class RenderSession {
     LoadSettingsOfOptions();
     if (!ListIcons()) return 2;
     host_.SetPumpBudget(std::numeric_limits<std::int64_t>::max());
+    host_.SetKeepSleeps(false);  // read by no one here, and a long run's log would only grow
     host_.SetDpi(o_.dpi);
     FrameLog& log = host_.Frames();
     log.keepFrames = false;
@@ -143,16 +144,25 @@ class RenderSession {
   }
 
   // The synthetic library, or the files under the icons' folder at the
-  // display's icon size; false when that folder holds none.
+  // display's icon size; false when that folder holds none, or none that
+  // decodes: the display would wait for an icon for ever.
   bool ListIcons() {
     if (o_.iconsDir.empty()) {
       AddIconLibrary(files_, syntheticIcons_);
       return true;
     }
-    if (ListFolderIcons(o_.iconsDir, ScaledFrom96(settings_.icon_Size, o_.dpi), files_) > 0)
-      return true;
-    err_ << "pikrim-render: no PNG, SVG, XPM or ICO file under " << o_.iconsDir << "\n";
-    return false;
+    const std::int32_t listed =
+        ListFolderIcons(o_.iconsDir, ScaledFrom96(settings_.icon_Size, o_.dpi), files_);
+    if (listed == 0) {
+      err_ << "pikrim-render: no PNG, SVG, XPM or ICO file under " << o_.iconsDir << "\n";
+      return false;
+    }
+    if (!SomeListedIconDecodes(files_)) {
+      err_ << "pikrim-render: none of the icon files under " << o_.iconsDir << " decodes ("
+           << listed << " listed)\n";
+      return false;
+    }
+    return true;
   }
 
   void OnFrame(const Frame& frame, const Surface& image) {

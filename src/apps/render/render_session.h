@@ -10,5 +10,5 @@
 
 // Gives the exit code: 0 when the run finished, 1 when it could not (an
 // output that cannot be written, a grid without a cell), 2 when the icons'
-// folder holds no icon file.
+// folder holds no icon file, or none that decodes.
 int RunRender(const RenderOptions& options, std::ostream& out, std::ostream& err);

@@ -16,7 +16,8 @@
 
 namespace {
 
-// -save: the given settings into the settings file, nothing shown.
+// -save: the given settings into the settings file, nothing shown. A file
+// there that cannot be read is left as it is (see FileSettingsStore::Commit).
 int SaveSettings(const SaverOptions& options) {
   FileSettingsStore store(SettingsFilePath());
   SaveOptionSettings(options, store);

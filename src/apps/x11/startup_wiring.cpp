@@ -1,6 +1,7 @@
 #include "apps/x11/startup_wiring.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,7 @@ class X11StartupForms final : public StartupForms {
 
 int RunPikrim(Host& host, const SaverOptions& options) {
   FileSettingsStore file(SettingsFilePath());
+  if (!file.ReadFailure().empty()) host.Report(file.ReadFailure() + "; using the default settings");
   OptionsOverStore store(file, options);
   const XdgEnvironment places = ProcessXdgEnvironment();
   const std::vector<std::string> iconFolders = IconFolders(places);
@@ -92,8 +94,10 @@ int RunPikrim(Host& host, const SaverOptions& options) {
   ClockRandom random(clock);
   Program program{host, store, files, random};
   X11StartupForms forms(icons, iconFolders, options);
-  // A list chosen for another scale is scanned anew, as one asked for is.
-  if (options.scan || (FindIconList(files) && ListMadeAtDpi(files) != host.Dpi())) {
+  // A list chosen for another scale is scanned anew, as one asked for is; a
+  // list with no note of its scale is kept.
+  const std::optional<int> listDpi = ListMadeAtDpi(files);
+  if (options.scan || (listDpi && *listDpi != host.Dpi())) {
     LoadSettings(store, program.settings);
     forms.ShowScanModal(program);
   }

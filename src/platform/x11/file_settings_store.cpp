@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -12,12 +13,9 @@
 
 namespace {
 
-// A settings file is a few hundred bytes; anything far larger is not one.
-constexpr off_t kLargestFile = 1 << 20;
-
-std::string TrimBlanks(const std::string& text) {
+std::string_view TrimBlanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
+  if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
@@ -38,7 +36,7 @@ std::string Escaped(const std::string& text) {
 }
 
 // The reverse of Escaped; a backslash before any other character stands for itself.
-std::string Unescaped(const std::string& text) {
+std::string Unescaped(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\\' || i + 1 == text.size()) {
@@ -56,29 +54,46 @@ std::string Unescaped(const std::string& text) {
   return out;
 }
 
-// The whole file, or an empty text when it cannot be read as a regular file
-// of a sensible size. O_NONBLOCK keeps a FIFO in its place from blocking.
-std::string FileContent(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return "";
-  std::string content;
+std::string CannotRead(const std::string& path, const std::string& reason) {
+  return "cannot read " + path + ": " + reason;
+}
+
+std::string TooLarge(const std::string& path) {
+  return CannotRead(path, "larger than the 1 MiB a settings file may hold");
+}
+
+// Appends the bytes of the open file to content; gives an empty text, or
+// why they are not those of a settings file.
+std::string ReadOpenFile(int fd, const std::string& path, std::string& content) {
+  constexpr std::size_t kLargest = FileSettingsStore::kLargestFile;
   struct stat info {};
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLargestFile) {
-    char buffer[4096];
-    for (;;) {
-      const ssize_t got = read(fd, buffer, sizeof buffer);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) content.clear();
-      if (got <= 0) break;
-      content.append(buffer, static_cast<std::size_t>(got));
-      if (content.size() > static_cast<std::size_t>(kLargestFile)) {
-        content.clear();
-        break;
-      }
-    }
+  if (fstat(fd, &info) != 0) return CannotRead(path, std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) return CannotRead(path, std::strerror(EISDIR));
+  if (!S_ISREG(info.st_mode)) return CannotRead(path, "not a regular file");
+  if (static_cast<std::uintmax_t>(info.st_size) > kLargest) return TooLarge(path);
+  content.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return CannotRead(path, std::strerror(errno));
+    if (got == 0) return "";
+    content.append(buffer, static_cast<std::size_t>(got));
+    if (content.size() > kLargest) return TooLarge(path);  // it grew since it was measured
   }
+}
+
+// The whole file into content; gives an empty text when it was read or is
+// not there, else why it was not read (content is then empty). O_NONBLOCK
+// keeps a FIFO in its place from blocking.
+std::string ReadFile(const std::string& path, std::string& content) {
+  content.clear();
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? "" : CannotRead(path, std::strerror(errno));
+  const std::string failure = ReadOpenFile(fd, path, content);
   close(fd);
-  return content;
+  if (!failure.empty()) content.clear();
+  return failure;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -144,71 +159,68 @@ std::string ReplaceFile(const std::string& path, const std::string& content) {
 }  // namespace
 
 FileSettingsStore::FileSettingsStore(std::string path) : path_(std::move(path)) {
-  if (!path_.empty()) Parse(FileContent(path_));
+  if (path_.empty()) return;
+  std::string content;
+  readFailure_ = ReadFile(path_, content);
+  Parse(content);
 }
 
-void FileSettingsStore::Parse(const std::string& content) {
+void FileSettingsStore::Parse(std::string_view content) {
   Section* current = nullptr;
   std::size_t start = 0;
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);
-    if (end == std::string::npos) end = content.size();
-    std::string line = content.substr(start, end - start);
+    if (end == std::string_view::npos) end = content.size();
+    std::string_view line = content.substr(start, end - start);
     start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.ends_with('\r')) line.remove_suffix(1);
 
-    const std::string trimmed = TrimBlanks(line);
+    const std::string_view trimmed = TrimBlanks(line);
     if (trimmed.empty() || trimmed[0] == '#' || trimmed[0] == ';') continue;
     if (trimmed.front() == '[' && trimmed.back() == ']') {
-      const std::string name = trimmed.substr(1, trimmed.size() - 2);
-      current = FindSection(name);
-      if (!current) current = &sections_.emplace_back(Section{name, {}});
+      current = &SectionNamed(trimmed.substr(1, trimmed.size() - 2));
       continue;
     }
     const std::size_t equals = line.find('=');
-    const std::string key = TrimBlanks(line.substr(0, equals));
-    if (!current || equals == std::string::npos || key.empty()) continue;
-    Entry entry{key, Unescaped(line.substr(equals + 1))};
-    bool replaced = false;
-    for (Entry& existing : current->entries) {
-      if (SameStoreName(existing.key, key)) {
-        existing.text = entry.text;
-        replaced = true;
-      }
-    }
-    if (!replaced) current->entries.push_back(std::move(entry));
+    if (!current || equals == std::string_view::npos) continue;
+    const std::string_view key = TrimBlanks(line.substr(0, equals));
+    if (!key.empty()) Put(*current, key, Unescaped(line.substr(equals + 1)));
   }
 }
 
-FileSettingsStore::Section* FileSettingsStore::FindSection(const std::string& name) {
-  for (Section& section : sections_) {
-    if (SameStoreName(section.name, name)) return &section;
+const FileSettingsStore::Section* FileSettingsStore::FindSection(const std::string& name) const {
+  const auto found = sectionOf_.find(FoldedStoreName(name));
+  return found == sectionOf_.end() ? nullptr : &sections_[found->second];
+}
+
+FileSettingsStore::Section& FileSettingsStore::SectionNamed(std::string_view name) {
+  const auto [found, isNew] = sectionOf_.try_emplace(FoldedStoreName(name), sections_.size());
+  if (isNew) sections_.push_back(Section{std::string(name), {}, {}});
+  return sections_[found->second];
+}
+
+// The text of the key, which keeps the spelling and place it was first given.
+void FileSettingsStore::Put(Section& section, std::string_view key, std::string text) {
+  const auto [found, isNew] =
+      section.entryOf.try_emplace(FoldedStoreName(key), section.entries.size());
+  if (isNew) {
+    section.entries.push_back({std::string(key), std::move(text)});
+  } else {
+    section.entries[found->second].text = std::move(text);
   }
-  return nullptr;
 }
 
 std::string FileSettingsStore::Read(const std::string& app, const std::string& section,
                                     const std::string& key, const std::string& defaultText) {
   const Section* found = FindSection(app + '\\' + section);
   if (!found) return defaultText;
-  for (const Entry& entry : found->entries) {
-    if (SameStoreName(entry.key, key)) return entry.text;
-  }
-  return defaultText;
+  const auto entry = found->entryOf.find(FoldedStoreName(key));
+  return entry == found->entryOf.end() ? defaultText : found->entries[entry->second].text;
 }
 
 void FileSettingsStore::Write(const std::string& app, const std::string& section,
                               const std::string& key, const std::string& text) {
-  const std::string name = app + '\\' + section;
-  Section* found = FindSection(name);
-  if (!found) found = &sections_.emplace_back(Section{name, {}});
-  for (Entry& entry : found->entries) {
-    if (SameStoreName(entry.key, key)) {
-      entry.text = text;
-      return;
-    }
-  }
-  found->entries.push_back({key, text});
+  Put(SectionNamed(app + '\\' + section), key, text);
 }
 
 std::string FileSettingsStore::Content() const {
@@ -224,6 +236,7 @@ std::string FileSettingsStore::Content() const {
 
 std::string FileSettingsStore::Commit() {
   if (path_.empty()) return "no settings folder: neither XDG_CONFIG_HOME nor HOME is set";
+  if (!readFailure_.empty()) return readFailure_ + "; nothing saved";
   return ReplaceFile(path_, Content());
 }
 

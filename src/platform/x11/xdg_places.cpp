@@ -70,6 +70,9 @@ std::vector<std::string> DataFolders(const XdgEnvironment& env) {
 
 std::vector<std::string> IconFolders(const XdgEnvironment& env) {
   std::vector<std::string> folders;
+  if (const std::optional<std::string> dotIcons = BelowHome(env, "/.icons")) {
+    folders.push_back(*dotIcons + "/");
+  }
   for (const std::string& data : DataFolders(env)) {
     const std::string base = data == "/" ? std::string() : data;
     folders.push_back(base + "/icons/");

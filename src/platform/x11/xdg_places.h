@@ -21,7 +21,9 @@ XdgEnvironment ProcessXdgEnvironment();
 // its order (default /usr/local/share:/usr/share), each once, without a final "/".
 std::vector<std::string> DataFolders(const XdgEnvironment& env);
 
-// The "icons/" and "pixmaps/" folders of every data folder, in that order.
+// The home's ".icons/" when the home is known, then the "icons/" and
+// "pixmaps/" folders of every data folder, in that order, as the icon theme
+// rules search them.
 std::vector<std::string> IconFolders(const XdgEnvironment& env);
 
 // $XDG_CACHE_HOME/pikrim (default ~/.cache/pikrim); /tmp/pikrim when no home is known.

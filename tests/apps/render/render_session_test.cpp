@@ -220,3 +220,35 @@ TEST_F(RenderSession, AnIconsFolderWithoutIconFilesFailsWithOneLine) {
     EXPECT_TRUE(out_.str().empty());
   }
 }
+
+// Files that look like icons but do not decode: the run ends at once, before any frame.
+TEST_F(RenderSession, AnIconsFolderOfWhichNoFileDecodesFailsWithOneLine) {
+  const fs::path icons = dir_ / "undecodable";
+  fs::create_directories(icons / "48x48" / "apps");
+  Surface red("red");
+  red.Resize(48, 48);
+  red.SetBackColor(0x0000FF);
+  const fs::path whole = dir_ / "whole.png";
+  ASSERT_TRUE(WritePng(whole.string(), red));
+  fs::copy_file(whole, icons / "48x48" / "apps" / "cut.png");
+  fs::resize_file(icons / "48x48" / "apps" / "cut.png", 60);  // the header reads, the image not
+  std::ofstream(icons / "noise.png") << "not a picture";
+  std::ofstream(icons / "broken.svg") << "<svg xmlns='http://www.w3.org/2000/svg'";
+  std::ofstream(icons / "empty.xpm");
+  std::ofstream(icons / "garbled.ico", std::ios::binary) << std::string("\0\0\1\0\1\0\xff", 7);
+
+  RenderOptions o = Small();
+  o.frames = 5;
+  o.iconsDir = icons.string();
+  o.traceFile = (dir_ / "trace.jsonl").string();
+  EXPECT_EQ(Run(o), 2);
+  EXPECT_EQ(err_.str(), "pikrim-render: none of the icon files under " + icons.string() +
+                            " decodes (5 listed)\n");
+  EXPECT_TRUE(out_.str().empty());
+  EXPECT_TRUE(Lines(o.traceFile).empty());
+
+  // One file that decodes among them is enough, wherever the list holds it.
+  fs::copy_file(whole, icons / "zz-whole.png");
+  EXPECT_EQ(Run(o), 0) << err_.str();
+  EXPECT_EQ(Lines(o.traceFile).size(), 5u);
+}

@@ -55,7 +55,7 @@ rm -rf "$XDG_DATA_HOME/icons"
 x11_start
 x11_wait_display 20
 shot=$(x11_wait_screen 10 text_in_middle) || e2e_fail "no message in the middle of the screen"
-grep -q "^pikrim: Pikrim found no icons to show. Places searched: $XDG_DATA_HOME/icons/, " \
+grep -q "^pikrim: Pikrim found no icons to show. Places searched: $HOME/.icons/, $XDG_DATA_HOME/icons/, " \
   "$E2E_OUT/pikrim.log" || e2e_fail "no line naming the places: $(cat "$E2E_OUT/pikrim.log")"
 (($(said_lines) == 1)) || e2e_fail "more than one line said: $(cat "$E2E_OUT/pikrim.log")"
 ends_on_movement "the message"

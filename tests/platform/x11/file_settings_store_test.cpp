@@ -6,9 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "case_name.h"
 #include "common/settings.h"
@@ -56,6 +59,7 @@ TEST_F(FileSettingsStoreTest, MissingFileGivesTheStartUpDefaults) {
   EXPECT_EQ(s.Pc_Spec, 40);
   EXPECT_EQ(s.CellSize, 38);
   EXPECT_FALSE(fs::exists(path_)) << "reading writes nothing";
+  EXPECT_EQ(store.ReadFailure(), "") << "a missing file is no failure";
 }
 
 TEST_F(FileSettingsStoreTest, CommitWritesTheDocumentedFormatAndReadsBack) {
@@ -147,25 +151,123 @@ INSTANTIATE_TEST_SUITE_P(
         GarbledCase{"NoFinalLineEnd", "[Pikrim_Pw\\Setting]\nicon_Size= 40", " 40"}),
     [](const auto& info) { return CaseNameOf(info.param); });
 
-TEST_F(FileSettingsStoreTest, UnreadableOrStrangeFilesGiveAnEmptyStore) {
-  fs::create_directories(path_);  // a folder where the file should be
-  FileSettingsStore folder(path_);
-  EXPECT_EQ(ReadKey(folder, "icon_Size"), "default");
-  folder.Write("Pikrim_Pw", "Setting", "icon_Size", " 40");
-  EXPECT_NE(folder.Commit(), "") << "a folder in the file's place cannot be replaced";
-  for (const auto& entry : fs::directory_iterator(fs::path(path_).parent_path())) {
-    EXPECT_EQ(entry.path().filename(), "settings") << "the temporary file is removed";
+// What is in the file's place, as a test can tell it changed: the bytes of a
+// file, else the kind of what stands there.
+std::string Standing(const std::string& path) {
+  const fs::file_status status = fs::symlink_status(path);
+  if (fs::is_regular_file(status)) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return "file " + std::to_string(static_cast<int>(status.permissions())) + " " + bytes.str();
   }
-  fs::remove(path_);
+  return "kind " + std::to_string(static_cast<int>(status.type()));
+}
 
-  ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
-  FileSettingsStore fifo(path_);  // must not block
-  EXPECT_EQ(ReadKey(fifo, "icon_Size"), "default");
-  fs::remove(path_);
+// A file there but not readable as settings gives the defaults, says why, and
+// is never written over: a -save would lose every setting in it.
+TEST_F(FileSettingsStoreTest, AFileThatCannotBeReadGivesTheDefaultsAndIsNeverWrittenOver) {
+  const std::string settings = "[Pikrim_Pw\\Setting]\nicon_Size= 40\n";
+  struct Case {
+    std::string name;
+    std::function<void()> make;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [&] { fs::create_directories(path_); }, "Is a directory"},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0); }, "not a regular file"},
+      {"over the cap",
+       [&] { WriteFile(settings + std::string((1 << 20) + 1 - settings.size(), '#')); },
+       "larger than the 1 MiB"},
+      {"mode 000",
+       [&] {
+         WriteFile(settings);
+         fs::permissions(path_, fs::perms::none);
+       },
+       "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.name == "mode 000" && geteuid() == 0) continue;  // root reads it all the same
+    fs::remove_all(fs::path(path_).parent_path());
+    fs::create_directories(fs::path(path_).parent_path());
+    c.make();
+    const std::string before = Standing(path_);
+    FileSettingsStore store(path_);  // a FIFO must not block it
+    EXPECT_EQ(ReadKey(store, "icon_Size"), "default");
+    EXPECT_TRUE(store.ReadFailure().starts_with("cannot read " + path_ + ": "))
+        << store.ReadFailure();
+    EXPECT_NE(store.ReadFailure().find(c.reason), std::string::npos) << store.ReadFailure();
+    EXPECT_EQ(store.ReadFailure().find('\n'), std::string::npos) << "one line";
 
-  WriteFile(std::string((1 << 20) + 1, 'x'));
-  FileSettingsStore huge(path_);
-  EXPECT_EQ(ReadKey(huge, "icon_Size"), "default");
+    store.Write("Pikrim_Pw", "Setting", "Pc_Spec", " 20");
+    const std::string failure = store.Commit();
+    EXPECT_TRUE(failure.starts_with(store.ReadFailure())) << failure;
+    EXPECT_EQ(failure.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(Standing(path_), before) << "unchanged";
+    const fs::directory_iterator folder(fs::path(path_).parent_path());
+    EXPECT_EQ(std::distance(folder, fs::directory_iterator()), 1) << "no temporary file beside it";
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add);
+  }
+}
+
+TEST_F(FileSettingsStoreTest, AFileOfExactlyTheCapIsRead) {
+  const std::string settings = "[Pikrim_Pw\\Setting]\nicon_Size= 40\n#";
+  WriteFile(settings + std::string(FileSettingsStore::kLargestFile - settings.size(), '#'));
+  FileSettingsStore store(path_);
+  EXPECT_EQ(store.ReadFailure(), "");
+  EXPECT_EQ(ReadKey(store, "icon_Size"), " 40");
+}
+
+// A file -save rewrites keeps its sections and keys in their order, each
+// spelled as first met, with the later text of a key given twice; only
+// comments and lines that are no entry go. Its own output reads back as it is.
+TEST_F(FileSettingsStoreTest, SaveRoundTripsTheFile) {
+  WriteFile(
+      "# written by hand\n"
+      "[Other\\Part]\n"
+      "zeta=1\n"
+      "alpha=2\n"
+      "[Pikrim_Pw\\Setting]\n"
+      "icon_Size= 24\n"
+      "no equals sign\n"
+      "Unknown_Key=kept\n"
+      "PC_SPEC= 30\n"
+      "; a comment\n"
+      "pc_spec= 35\n"
+      "[other\\part]\n"
+      "ALPHA=3\n");
+  const std::string expected =
+      "# Pikrim's settings, written by pikrim -save\n"
+      "[Other\\Part]\n"
+      "zeta=1\n"
+      "alpha=3\n"
+      "[Pikrim_Pw\\Setting]\n"
+      "icon_Size= 48\n"
+      "Unknown_Key=kept\n"
+      "PC_SPEC= 35\n"
+      "icon_Fast= 2\n";
+  {
+    FileSettingsStore store(path_);
+    store.Write("Pikrim_Pw", "Setting", "icon_size", " 48");
+    store.Write("Pikrim_Pw", "Setting", "icon_Fast", " 2");
+    ASSERT_EQ(store.Commit(), "");
+  }
+  EXPECT_EQ(FileText(), expected);
+  FileSettingsStore again(path_);
+  ASSERT_EQ(again.Commit(), "");
+  EXPECT_EQ(FileText(), expected);
+}
+
+// A commit that cannot put the new file in place removes the one it wrote.
+TEST_F(FileSettingsStoreTest, ACommitThatCannotReplaceTheFileLeavesNoTemporaryFile) {
+  FileSettingsStore store(path_);  // nothing there yet
+  fs::create_directories(path_);   // then a folder where the file should be
+  store.Write("Pikrim_Pw", "Setting", "icon_Size", " 40");
+  EXPECT_NE(store.Commit(), "");
+  for (const auto& entry : fs::directory_iterator(fs::path(path_).parent_path())) {
+    EXPECT_EQ(entry.path().filename(), "settings");
+  }
 }
 
 TEST_F(FileSettingsStoreTest, CommitLeavesNoTemporaryFileAndCreatesFolders) {

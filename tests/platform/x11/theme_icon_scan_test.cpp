@@ -2,6 +2,7 @@
 // rules, one file listed per icon and theme, the list put in place whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -89,6 +90,17 @@ TEST_F(ThemeIconScanTest, ListsEachIconOnceFromTheIconFoldersInTheirOrder) {
   // Every file but the hidden ones is seen; the link to a folder is seen, not entered.
   EXPECT_EQ(view.counts, "5/10");
   EXPECT_EQ(view.shown.front(), tree.Path("home/icons/hicolor/48x48/apps/mine.png"));
+}
+
+// The home's ".icons" is a hidden folder, but as an icon folder of its own it is walked.
+TEST_F(ThemeIconScanTest, TheHomesDotIconsFolderIsWalkedFirst) {
+  tree.AddFile("home/.icons/hicolor/48x48/apps/gvim.png");
+  roots.insert(roots.begin(), tree.Path("home/.icons") + "/");
+  const Strings listed = Scan();
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(listed.front(), tree.Path("home/.icons/hicolor/48x48/apps/gvim.png"));
+  EXPECT_EQ(std::ranges::count(listed, tree.Path("usr/icons/hicolor/48x48/apps/gvim.png")), 0)
+      << "one theme with the same one in the other icon folders";
 }
 
 TEST_F(ThemeIconScanTest, TheWalkMeetsFilesBeforeSubfoldersInByteOrder) {

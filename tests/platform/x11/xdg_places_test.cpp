@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,12 +51,23 @@ TEST(XdgPlaces, FollowTheBaseDirectoryRules) {
   }
 }
 
-TEST(XdgPlaces, TheIconFoldersAreIconsThenPixmapsOfEveryDataFolder) {
-  const XdgEnvironment env{"/home/u", {}, "/usr/share", {}};
-  EXPECT_EQ(IconFolders(env),
-            (Strings{"/home/u/.local/share/icons/", "/home/u/.local/share/pixmaps/",
-                     "/usr/share/icons/", "/usr/share/pixmaps/"}));
-  EXPECT_EQ(IconFolders({{}, "/", "/", {}}), (Strings{"/icons/", "/pixmaps/"}));
+TEST(XdgPlaces, TheIconFoldersAreTheHomesDotIconsThenIconsAndPixmapsOfEveryDataFolder) {
+  const std::vector<std::pair<XdgEnvironment, Strings>> cases = {
+      {{"/home/u", {}, "/usr/share", {}},
+       {"/home/u/.icons/", "/home/u/.local/share/icons/", "/home/u/.local/share/pixmaps/",
+        "/usr/share/icons/", "/usr/share/pixmaps/"}},
+      {{"/home/u/", "/data", "/usr/share", {}},
+       {"/home/u/.icons/", "/data/icons/", "/data/pixmaps/", "/usr/share/icons/",
+        "/usr/share/pixmaps/"}},
+      {{"/", {}, "/usr/share", {}},
+       {"/.icons/", "/.local/share/icons/", "/.local/share/pixmaps/", "/usr/share/icons/",
+        "/usr/share/pixmaps/"}},
+      {{"relative", {}, "/usr/share", {}}, {"/usr/share/icons/", "/usr/share/pixmaps/"}},
+      {{{}, "/", "/", {}}, {"/icons/", "/pixmaps/"}},
+  };
+  for (const auto& [env, folders] : cases) {
+    EXPECT_EQ(IconFolders(env), folders) << (env.home ? *env.home : "(no home)");
+  }
 }
 
 }  // namespace
