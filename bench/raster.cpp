@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "median_reporter.h"
 #include "platform/raster/frame_shapes.h"
 #include "platform/surface.h"
 
@@ -138,29 +139,8 @@ void GridFrame(benchmark::State& state, Screen screen, int icon, bool batched) {
   }
 }
 
-// Keeps the median time of every benchmark, by name, and prints the usual
-// table without colours, so the ratio lines after it stay plain.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  MedianReporter() : ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> medians;
-};
-
 void Register(const std::string& name, auto&& body) {
-  benchmark::RegisterBenchmark(name.c_str(), body)
-      ->Repetitions(11)
-      ->ReportAggregatesOnly(true)
-      ->MinTime(0.05)
-      ->UseRealTime()
-      ->Unit(benchmark::kMicrosecond);
+  RegisterForMedian(name, body, benchmark::kMicrosecond);
 }
 
 }  // namespace

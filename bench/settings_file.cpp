@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "median_reporter.h"
 #include "platform/x11/file_settings_store.h"
 
 namespace {
@@ -55,29 +56,8 @@ void Parse(benchmark::State& state, const std::string& path) {
   }
 }
 
-// Keeps the median time of every benchmark, by name, and prints the usual
-// table without colours, so the ratio line after it stays plain.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  MedianReporter() : ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> medians;
-};
-
 void Register(const std::string& name, auto&& body) {
-  benchmark::RegisterBenchmark(name.c_str(), body)
-      ->Repetitions(11)
-      ->ReportAggregatesOnly(true)
-      ->MinTime(0.05)
-      ->UseRealTime()
-      ->Unit(benchmark::kMillisecond);
+  RegisterForMedian(name, body, benchmark::kMillisecond);
 }
 
 }  // namespace

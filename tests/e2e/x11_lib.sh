@@ -59,6 +59,16 @@ x11_icons() {
   done
 }
 
+# x11_large_theme SIZES: SIZES size folders of 100 empty PNGs each in the home's hicolor theme, so
+# a scan takes seconds; it lists 100 icons (icon1 to icon100) from them.
+x11_large_theme() {
+  local themes=$XDG_DATA_HOME/icons/hicolor n
+  for n in $(seq 1 "$1"); do
+    mkdir -p "$themes/${n}x$n/apps"
+    (cd "$themes/${n}x$n/apps" && touch icon{1..100}.png)
+  done
+}
+
 # x11_start ARG...: starts pikrim with the arguments in the background; its id in x11_pid.
 x11_start() {
   "$PIKRIM_NATIVE_BUILD/pikrim" "$@" >>"$E2E_OUT/pikrim.log" 2>&1 </dev/null &

@@ -7,14 +7,10 @@ source "$(dirname "$0")/../x11_lib.sh"
 
 x11_start_xvfb
 x11_icons red
-themes=$XDG_DATA_HOME/icons/hicolor
-for n in $(seq 1 300); do
-  mkdir -p "$themes/${n}x$n/apps"
-  (cd "$themes/${n}x$n/apps" && touch icon{1..100}.png)
-done
+x11_large_theme 300
 list=$XDG_CACHE_HOME/pikrim/ピクリム.pth
 mkdir -p "${list%/*}"
-old=$(printf '%-255s' "$themes/32x32/apps/red.png")
+old=$(printf "%-255s" "$XDG_DATA_HOME/icons/hicolor/32x32/apps/red.png")
 
 # writing_list: the scan has its temporary file open.
 writing_list() {

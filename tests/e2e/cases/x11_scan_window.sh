@@ -55,11 +55,7 @@ scan_window_drawn() {
 }
 
 x11_start_xvfb
-themes=$XDG_DATA_HOME/icons/hicolor
-for n in $(seq 1 300); do
-  mkdir -p "$themes/${n}x$n/apps"
-  (cd "$themes/${n}x$n/apps" && touch icon{1..100}.png)
-done
+x11_large_theme 300
 list=$XDG_CACHE_HOME/pikrim/ピクリム.pth
 mkdir -p "${list%/*}"
 start_scan

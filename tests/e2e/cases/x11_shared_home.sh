@@ -54,11 +54,7 @@ x11_start_xvfb
 start_second_xvfb
 x11_icons red
 # A theme large enough that its scan takes several seconds.
-themes=$XDG_DATA_HOME/icons/hicolor
-for n in $(seq 1 400); do
-  mkdir -p "$themes/${n}x$n/apps"
-  (cd "$themes/${n}x$n/apps" && touch icon{1..100}.png)
-done
+x11_large_theme 400
 list=$XDG_CACHE_HOME/pikrim/ピクリム.pth
 
 x11_start
