@@ -21,6 +21,8 @@ add_library(pikrim_fuzz_core STATIC
   src/common/number_text.cpp
   src/platform/icon_directory.cpp
   src/platform/x11/icon_file_image.cpp
+  src/platform/x11/png_header.cpp
+  src/platform/x11/xpm_text.cpp
   src/platform/pe_icons/executable_icons.cpp
   src/platform/pe_icons/file_window.cpp
   src/platform/pe_icons/pe_layout.cpp

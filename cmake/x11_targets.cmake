@@ -7,6 +7,10 @@ pkg_check_modules(PIKRIM_X11_LIBS REQUIRED IMPORTED_TARGET x11)
 set(PIKRIM_LINUX_ICON_SOURCES icon_file_image.cpp pixbuf_drawing.cpp pixbuf_icon_source.cpp
                               posix_files.cpp pread_file_bytes.cpp scan_places.cpp mount_table.cpp
                               fitted_icon_cache.cpp list_lock_file.cpp temporary_files.cpp)
+# Outside icon files read and decoded within bounds; an SVG's child process gives up on a
+# termination signal.
+list(APPEND PIKRIM_LINUX_ICON_SOURCES forked_work.cpp pixbuf_decode.cpp png_header.cpp
+                                      svg_rendering.cpp termination_signals.cpp xpm_text.cpp)
 list(TRANSFORM PIKRIM_LINUX_ICON_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/platform/x11/)
 pkg_check_modules(GDK_PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
 add_library(pikrim_linux_icons STATIC ${PIKRIM_LINUX_ICON_SOURCES})
@@ -41,8 +45,9 @@ add_executable(pikrim ${PIKRIM_X11_APP_SOURCES})
 target_link_libraries(pikrim PRIVATE pikrim_x11)
 set_target_properties(pikrim PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-# The tests write their image files with gdk-pixbuf.
-target_link_libraries(pikrim_x11_tests PRIVATE PkgConfig::GDK_PIXBUF)
+# The tests write their image files with gdk-pixbuf, and huge PNGs of few bytes with zlib.
+find_package(ZLIB REQUIRED)
+target_link_libraries(pikrim_x11_tests PRIVATE PkgConfig::GDK_PIXBUF ZLIB::ZLIB)
 
 # Text: faces found through fontconfig, drawn by FreeType.
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)

@@ -16,9 +16,9 @@ corpora=$pikrim_repo/tests/fixtures/fuzz
 
 # The longest input each target is given: ten stored texts; a list of 16 records; a long
 # command line; a small executable or icon file holding an icon of four sizes (the seeds reach
-# 45 KB).
+# 45 KB); an XPM icon of 48 pixels; a PNG icon of a few chunks.
 declare -A max_len=([settings_text]=512 [list_record]=4096 [command_line]=1024
-  [executable_icons]=65536 [icon_directory]=65536)
+  [executable_icons]=65536 [icon_directory]=65536 [xpm_text]=16384 [png_header]=4096)
 
 if (($# > 0)); then
   names=("$@")

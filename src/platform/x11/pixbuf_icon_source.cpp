@@ -4,117 +4,128 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <vector>
 
 #include "platform/icon_directory.h"
 #include "platform/pe_icons/executable_icons.h"
 #include "platform/x11/gobject_ptr.h"
 #include "platform/x11/icon_file_image.h"
+#include "platform/x11/icon_file_limits.h"
+#include "platform/x11/pixbuf_decode.h"
 #include "platform/x11/pixbuf_drawing.h"
+#include "platform/x11/png_header.h"
 #include "platform/x11/pread_file_bytes.h"
+#include "platform/x11/svg_rendering.h"
+#include "platform/x11/xpm_text.h"
 
 namespace {
 
-// Larger files are not read, nor larger raster images decoded: no icon needs
-// so much, and a stray huge file must not fill the memory.
-constexpr std::uintmax_t kMaxIconFileBytes = 16 << 20;
-constexpr int kMaxImageEdge = 4096;
+// Enough of a file's start to tell its kind: an icon file's first entry, a
+// PNG's header chunk.
+constexpr std::size_t kStartBytes = 64;
 
-// The first `count` bytes of the file, fewer when it is shorter; none when it
-// cannot be read.
-std::optional<Bytes> ReadStart(const std::string& path, std::size_t count) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  Bytes bytes(count);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
-  if (in.bad()) return std::nullopt;
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
-}
-
-// The whole file; none when it cannot be read or is larger than the limit.
-std::optional<Bytes> ReadWhole(const std::string& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > kMaxIconFileBytes) return std::nullopt;
-  std::optional<Bytes> bytes = ReadStart(path, static_cast<std::size_t>(size));
-  if (bytes && bytes->size() != size) return std::nullopt;
-  return bytes;
+std::uint64_t MaxBytesOf(ImageKind kind) {
+  switch (kind) {
+    case ImageKind::IconFile:
+      return kMaxIconFileBytes;
+    case ImageKind::Png:
+      return kMaxPngBytes;
+    case ImageKind::Xpm:
+      return kMaxXpmBytes;
+    case ImageKind::Scalable:
+      return kMaxSvgBytes;
+    case ImageKind::Executable:
+      return kMaxExecutableBytes;
+    case ImageKind::None:
+      break;
+  }
+  return 0;
 }
 
 // An icon file and an executable are told by their headers, whatever their
-// names (as the shell tells them); the other kinds by gdk-pixbuf's loaders.
+// names (as the shell tells them), a PNG and an XPM by their signatures; any
+// other file may be an SVG, which has none.
+ImageKind KindOfStart(std::span<const std::uint8_t> start) {
+  if (!IconImageEdges(start, IconDirectoryKind::File).empty()) return ImageKind::IconFile;
+  if (LooksExecutable(start)) return ImageKind::Executable;
+  if (LooksPng(start)) return ImageKind::Png;
+  if (LooksXpm(start)) return ImageKind::Xpm;
+  return ImageKind::Scalable;
+}
+
+bool PngSizeAllowed(std::span<const std::uint8_t> start) {
+  const std::optional<PngSize> size = PngHeaderSize(start);
+  return size && ImageSizeAllowed(size->width, size->height);
+}
+
+// The kind of a file that holds an icon of it, None for any other; a file
+// over its kind's size is not read beyond its start.
 ImageKind KindOf(const std::string& path) {
-  const auto start = ReadStart(path, IconDirectoryBytes(1, IconDirectoryKind::File));
+  PreadFileBytes file(path, kMaxExecutableBytes);
+  const std::optional<Bytes> start = file.ReadStart(kStartBytes);
   if (!start || start->empty()) return ImageKind::None;
-  if (!IconImageEdges(*start, IconDirectoryKind::File).empty()) return ImageKind::IconFile;
-  if (LooksExecutable(*start)) return ImageKind::Executable;
-  int w = 0, h = 0;
-  GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), &w, &h);
-  if (!format) return ImageKind::None;
-  gchar* name = gdk_pixbuf_format_get_name(format);
-  ImageKind kind = ImageKind::None;
-  if (std::strcmp(name, "svg") == 0) kind = ImageKind::Scalable;
-  const bool raster = std::strcmp(name, "png") == 0 || std::strcmp(name, "xpm") == 0;
-  if (raster && w <= kMaxImageEdge && h <= kMaxImageEdge) kind = ImageKind::Raster;
-  g_free(name);
+  const ImageKind kind = KindOfStart(*start);
+  if (file.Size() > MaxBytesOf(kind)) return ImageKind::None;
+  switch (kind) {
+    case ImageKind::Png:
+      return PngSizeAllowed(*start) ? kind : ImageKind::None;
+    case ImageKind::Xpm: {
+      const std::optional<Bytes> text = file.ReadWhole();
+      return text && ReadXpmText(*text) ? kind : ImageKind::None;
+    }
+    case ImageKind::Scalable: {
+      const std::optional<Bytes> svg = file.ReadWhole();
+      return svg && IsSvgImage(*svg) ? kind : ImageKind::None;
+    }
+    case ImageKind::IconFile:
+    case ImageKind::Executable:
+    case ImageKind::None:
+      break;
+  }
   return kind;
 }
 
-// Takes the result of a load: the image, if any, and the error, which is
-// dropped (a file that does not decode is simply not drawn).
-GObjectPtr<GdkPixbuf> Decoded(GdkPixbuf* image, GError* error) {
-  const GErrorPtr dropped(error);
-  return GObjectPtr<GdkPixbuf>(image);
+GObjectPtr<GdkPixbuf> DecodePng(std::span<const std::uint8_t> png) {
+  return PngIsWhole(png) ? DecodeImageBytes(png, "png") : nullptr;
 }
 
-// Decodes bytes held in memory with the loader of the named format.
-GObjectPtr<GdkPixbuf> DecodeBytes(const Bytes& bytes, const char* format) {
-  GError* error = nullptr;
-  const GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type(format, &error));
-  if (!loader) return Decoded(nullptr, error);
-  const bool written = gdk_pixbuf_loader_write(loader.get(), bytes.data(), bytes.size(), &error);
-  GErrorPtr writeError(error);
-  error = nullptr;
-  // A loader is always closed, also after a failed write.
-  const bool closed = gdk_pixbuf_loader_close(loader.get(), &error);
-  GdkPixbuf* image = gdk_pixbuf_loader_get_pixbuf(loader.get());
-  if (!written || !closed || !image) return Decoded(nullptr, error);
-  return Decoded(GDK_PIXBUF(g_object_ref(image)), error);
+GObjectPtr<GdkPixbuf> DecodeXpm(std::span<const std::uint8_t> bytes) {
+  const std::optional<XpmText> text = ReadXpmText(bytes);
+  return text ? DecodeXpmText(*text) : nullptr;
 }
 
-GObjectPtr<GdkPixbuf> DecodeIconFile(const std::optional<Bytes>& file, int wanted) {
-  if (!file) return nullptr;
-  const std::optional<IconFileImage> image = IconFileImageFor(*file, wanted);
+GObjectPtr<GdkPixbuf> DecodeIconFile(std::span<const std::uint8_t> file, int wanted) {
+  const std::optional<IconFileImage> image = IconFileImageFor(file, wanted);
   if (!image) return nullptr;
-  return DecodeBytes(image->bytes, image->isPng ? "png" : "ico");
+  return image->isPng ? DecodePng(image->bytes) : DecodeImageBytes(image->bytes, "ico");
 }
 
+// The reader's window bounds what is read of the program; the icon file it
+// gives is held to an icon file's cap before any of it is decoded.
 GObjectPtr<GdkPixbuf> LoadExecutableIcon(const std::string& path, int index, int wanted) {
-  PreadFileBytes file(path);
-  return DecodeIconFile(ExecutableIconFile(file, index, wanted), wanted);
+  PreadFileBytes file(path, kMaxExecutableBytes);
+  const std::optional<Bytes> icon = ExecutableIconFile(file, index, wanted);
+  if (!icon || icon->size() > kMaxIconFileBytes) return nullptr;
+  return DecodeIconFile(*icon, wanted);
 }
 
 GObjectPtr<GdkPixbuf> LoadImage(const std::string& path, ImageKind kind, int index,
                                 const Surface& target) {
   const int wanted = std::min(target.Width(), target.Height());
   if (kind == ImageKind::Executable) return LoadExecutableIcon(path, index, wanted);
-  if (index != 0) return nullptr;
-  GError* error = nullptr;
+  if (index != 0 || kind == ImageKind::None) return nullptr;
+  PreadFileBytes file(path, MaxBytesOf(kind));
+  const std::optional<Bytes> bytes = file.ReadWhole();
+  if (!bytes) return nullptr;
   switch (kind) {
     case ImageKind::IconFile:
-      return DecodeIconFile(ReadWhole(path), wanted);
-    case ImageKind::Raster:
-      // Read whole, not through a loader fed piece by piece, which takes a cut-off PNG as whole.
-      return Decoded(gdk_pixbuf_new_from_file(path.c_str(), &error), error);
+      return DecodeIconFile(*bytes, wanted);
+    case ImageKind::Png:
+      return DecodePng(*bytes);
+    case ImageKind::Xpm:
+      return DecodeXpm(*bytes);
     case ImageKind::Scalable:
-      return Decoded(gdk_pixbuf_new_from_file_at_scale(path.c_str(), target.Width(),
-                                                       target.Height(), TRUE, &error),
-                     error);
+      return RenderSvg(*bytes, target.Width(), target.Height());
     case ImageKind::None:
     case ImageKind::Executable:
       break;
@@ -131,7 +142,7 @@ const PixbufIconSource::CountedFile& PixbufIconSource::Counted(const std::string
   if (counted_.size() >= kMostCountedFiles) counted_.clear();
   CountedFile file{KindOf(path), 0};
   if (file.kind == ImageKind::Executable) {
-    PreadFileBytes bytes(path);
+    PreadFileBytes bytes(path, kMaxExecutableBytes);
     file.count = CountExecutableIcons(bytes);
   } else {
     file.count = file.kind == ImageKind::None ? 0 : 1;
@@ -151,6 +162,8 @@ bool PixbufIconSource::DrawIcon(const std::string& path, int index, Surface& tar
   GObjectPtr<GdkPixbuf> fitted = image ? FittedImage(*image, w, h) : nullptr;
   const bool drawn = fitted != nullptr;
   if (drawn) DrawCentred(*fitted, target);
+  // What could not be drawn is kept too (a broken file, an SVG over its
+  // budget), so it is not read or rendered again at this size.
   fitted_.Keep(path, index, w, h, std::move(fitted));
   return drawn;
 }

@@ -45,6 +45,13 @@ bool TerminationRequested(int readEnd) {
 
 bool TerminationPending() { return arrived != 0; }
 
+void ResetTerminationSignals() {
+  struct sigaction action = {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : kSignals) sigaction(signal, &action, nullptr);
+}
+
 void RaiseTerminationSignal() {
   const int signal = arrived;
   if (signal == 0) return;

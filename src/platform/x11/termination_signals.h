@@ -11,6 +11,9 @@ bool TerminationRequested(int readEnd);
 // Whether a termination signal has arrived, without touching the pipe: long
 // work outside the pump (a decode) looks at it to give up early.
 bool TerminationPending();
+// Gives every termination signal its default action again, as a forked
+// child's work needs: a signal for it must end it, not wake the parent.
+void ResetTerminationSignals();
 // Ends the process by the termination signal that arrived, its handler reset
 // to the default; returns when none arrived.
 void RaiseTerminationSignal();
