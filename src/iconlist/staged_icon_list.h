@@ -21,8 +21,9 @@ class StagedIconList {
   // keeps the records in memory when neither can hold it.
   static std::unique_ptr<StagedIconList> Create(Files& files);
 
+  // `memory`: the bytes `file` holds, when it is kept in memory; null for a file on the disk.
   StagedIconList(Files& files, std::unique_ptr<RandomAccessFile> file, std::string listPath,
-                 bool inMemory);
+                 std::shared_ptr<std::string> memory = nullptr);
   StagedIconList(const StagedIconList&) = delete;
   StagedIconList& operator=(const StagedIconList&) = delete;
   // Discards what was not committed.
@@ -45,14 +46,14 @@ class StagedIconList {
   const std::string& WhyNotStored() const { return whyNotStored_; }
 
  private:
-  // The whole records written, read back from wherever they are.
-  std::shared_ptr<std::string> WholeRecords();
+  // The first `bytes` of the temporary file, closed by now; none when it cannot be read.
+  std::shared_ptr<std::string> ReadBack(std::uint64_t bytes);
 
   Files& files_;
   RandomAccessFile* file_;  // owned by writer_
   std::unique_ptr<IconListWriter> writer_;
   std::string listPath_;
-  bool inMemory_;  // no file could hold the records
+  std::shared_ptr<std::string> memory_;  // the records, where no file could hold them
   std::shared_ptr<std::string> held_;
   std::string whyNotStored_;
 };

@@ -9,7 +9,14 @@
 class MemoryFile : public RandomAccessFile {
  public:
   MemoryFile(MemoryFiles& files, std::string key, bool writable)
-      : files_(files), key_(std::move(key)), writable_(writable) {}
+      : files_(files), key_(std::move(key)), writable_(writable) {
+    ++files_.openFiles_[key_];
+  }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  ~MemoryFile() override {
+    if (--files_.openFiles_[key_] == 0) files_.openFiles_.erase(key_);
+  }
 
   std::optional<std::uint64_t> Length() override {
     const MemoryFiles::Node* node = files_.Find(key_);
@@ -214,9 +221,10 @@ bool MemoryFiles::Replace(const std::string& from, const std::string& to) {
   const std::string fromKey = KeyOf(from), toKey = KeyOf(to);
   const Node* source = Find(fromKey);
   const Node* target = Find(toKey);
+  // As on Windows, a file that is open cannot be moved, nor another moved over it.
   const auto stuck = [this](const std::string& key) {
     const FileFaults faults = FaultsOf(key);
-    return faults.open || faults.remove;
+    return faults.open || faults.remove || openFiles_.contains(key);
   };
   if (source == nullptr || source->folder || stuck(fromKey)) return false;
   if (target != nullptr && (target->folder || stuck(toKey))) return false;

@@ -118,6 +118,7 @@ class MemoryFiles : public Files {
   std::map<std::string, std::optional<int>> rootAnswers_;
   std::map<std::string, int> listings_;
   std::string lastFailure_;
+  std::map<std::string, int> openFiles_;  // how many are open, by key
   bool lockHeld_ = false;
   std::optional<int> lockTriesElsewhere_ = 0;  // 0: nobody else holds it
   std::string progressElsewhere_;
