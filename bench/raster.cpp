@@ -30,7 +30,7 @@ void Fill(Surface& s, Pixel seed) {
   Pixel v = seed;
   for (std::size_t i = 0; i < static_cast<std::size_t>(s.Width()) * s.Height(); ++i) {
     v = v * 1664525u + 1013904223u;
-    s.Pixels()[i] = v & 0x00FFFFFFu;
+    s.WritablePixels()[i] = v & 0x00FFFFFFu;
   }
 }
 

@@ -61,7 +61,7 @@ void MakeStoneTile(Surface& tile, double s) {
     for (int x = 0; x < StoneTileSize; ++x) {
       const int g = StoneGrey(x, y);
       const int r = std::min(g + 3, 255), b = std::max(g - 4, 0);
-      stone.Pixels()[y * StoneTileSize + x] = static_cast<Pixel>(r << 16 | g << 8 | b);
+      stone.WritablePixels()[y * StoneTileSize + x] = static_cast<Pixel>(r << 16 | g << 8 | b);
     }
   }
   const int edge = std::max(1, ScaledPixels(StoneTileSize, s));

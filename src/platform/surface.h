@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/written_area.h"
 
@@ -44,7 +45,7 @@ class Surface;
 class DrawObserver {
  public:
   virtual ~DrawObserver() = default;
-  virtual void OnBlit(BlitKind kind, const Surface& src, int sx, int sy, int sw, int sh, int dx,
+  virtual void OnBlit(BlitKind kind, std::string_view src, int sx, int sy, int sw, int sh, int dx,
                       int dy, int dw, int dh, Rop rop) = 0;
   virtual void OnFill(int x1, int y1, int x2, int y2, ColorRef color) = 0;
 };
@@ -59,12 +60,13 @@ class Surface {
   const std::string& Name() const { return name_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // For code that reads pixels directly; reading marks nothing.
+  const Pixel* Pixels() const { return pixels_; }
   // For code that writes pixels directly: the whole image counts as written.
-  Pixel* Pixels() {
+  Pixel* WritablePixels() {
     MarkAllWritten();
     return pixels_;
   }
-  const Pixel* Pixels() const { return pixels_; }
   // For a drawing step that writes only within r (cut to the image).
   Pixel* PixelsToWriteIn(const PixelRect& r) {
     MarkWritten(r);

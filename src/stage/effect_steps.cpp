@@ -6,6 +6,7 @@
 #include "common/screen_scale.h"
 #include "platform/numeric.h"
 #include "stage/display_context.h"
+#include "stage/snapshot_hold.h"
 
 void RestoreDisplay(DisplayContext& d) {
   BitBlt(d.Display, 0, 0, RoundHalfEven(d.ScreenW), RoundHalfEven(d.ScreenH), d.Pic_Dummy, 0, 0,
@@ -82,47 +83,8 @@ void MoveCells(DisplayContext& d, double signX, double signY) {
   }
 }
 
-namespace {
-
-// Every cell's icon square, from its cell to its PosX, PosY.
-std::vector<SquareCopy>& SnapshotSquares(DisplayContext& d) {
-  std::vector<SquareCopy>& squares = d.effects.snapshotSquares;
-  squares.resize(d.CellCount);
-  for (int i = 1; i <= d.CellCount; ++i) {
-    squares[i - 1] = {RoundHalfEven(d.CellX[i]), RoundHalfEven(d.CellY[i]),
-                      RoundHalfEven(d.PosX[i]), RoundHalfEven(d.PosY[i])};
-  }
-  return squares;
-}
-
-}  // namespace
-
-void DrawSnapshotFrame(DisplayContext& d, Rop rop, BlitKind blit) {
-  const std::vector<SquareCopy>& squares = SnapshotSquares(d);
-  IconSquares frame;
-  frame.x2 = RoundHalfEven(d.ScreenW);
-  frame.y2 = RoundHalfEven(d.ScreenH);
-  frame.color = d.settings.back_color;
-  frame.w = frame.h = RoundHalfEven(d.settings.icon_Size);
-  frame.rop = rop;
-  frame.blit = blit;
-  frame.squares = squares;
-  frame.held = &d.effects.snapshotIcons;
-  DrawIconSquares(d.Display, d.Pic_Copy, frame);
-}
-
-void HoldSnapshotIcons(DisplayContext& d, Rop rop) {
-  d.Pic_Copy.Resize(0, 0);
-  const int size = RoundHalfEven(d.settings.icon_Size);
-  d.effects.snapshotIcons.Take(d.Pic_Dummy, SnapshotSquares(d), size, size, rop);
-}
-
-void ReleaseSnapshotIcons(DisplayContext& d) {
-  d.effects.snapshotIcons.Release();
-  d.Pic_Copy.CopyFrom(d.Pic_Dummy);
-}
-
 void ShowSnapshot(DisplayContext& d) {
+  CheckSnapshotNotHeld(d, "ShowSnapshot");
   BitBlt(d.Display, 0, 0, RoundHalfEven(d.ScreenW), RoundHalfEven(d.ScreenH), d.Pic_Copy, 0, 0,
          Rop::SRCCOPY);
 }

@@ -54,22 +54,8 @@ int CappedPace(const DisplayContext& d);
 double StepPerFrame(double from, double to, double frames);
 // Moves every cell's PosX, PosY by its StepX, StepY, times signX and signY.
 void MoveCells(DisplayContext& d, double signX, double signY);
-// A frame of the snapshot's icons: fills Display with the screen background,
-// then copies every cell's icon square from Pic_Copy onto Display at the
-// cell's PosX, PosY, in cell order (later cells over earlier ones), each copy
-// made (and reported) as a blit of kind `blit`, a Stretch being one at
-// unchanged size; drawn in one pass.
-void DrawSnapshotFrame(DisplayContext& d, Rop rop, BlitKind blit = BlitKind::Copy);
 // Copies the whole snapshot Pic_Copy over Display.
 void ShowSnapshot(DisplayContext& d);
-// For a clear that reads the snapshot only through DrawSnapshotFrame with
-// `rop`: holds what those frames read of every cell's icon square apart,
-// where a frame reads them in order, and lets Pic_Copy go meanwhile, so the
-// held squares take no more memory than it did. They are taken from
-// Pic_Dummy, which the snapshot was copied from and such a clear leaves as it is.
-void HoldSnapshotIcons(DisplayContext& d, Rop rop);
-// Lets the held squares go and copies the snapshot into Pic_Copy again.
-void ReleaseSnapshotIcons(DisplayContext& d);
 // The turn per frame, in clock minutes, of the pace: (11 - icon_Fast) / 10 in
 // single precision, 1.0 at pace 1 down to 0.1 at pace 10; paces above 10 run as 10.
 double MinuteStep(const DisplayContext& d);

@@ -13,7 +13,7 @@ namespace {
 void PaintSnapshot(DisplayContext& d) {
   for (int y = 0; y < d.Pic_Copy.Height(); ++y) {
     for (int x = 0; x < d.Pic_Copy.Width(); ++x) {
-      d.Pic_Copy.Pixels()[y * d.Pic_Copy.Width() + x] =
+      d.Pic_Copy.WritablePixels()[y * d.Pic_Copy.Width() + x] =
           static_cast<Pixel>((x * 7919 + y * 104729) & 0xFFFFFF);
     }
   }

@@ -124,7 +124,7 @@ Pixel DestinationPattern(int x, int y) {
 void Fill(Surface& s, int w, int h, Pixel (*pattern)(int, int)) {
   s.Resize(w, h);
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) s.Pixels()[y * w + x] = pattern(x, y);
+    for (int x = 0; x < w; ++x) s.WritablePixels()[y * w + x] = pattern(x, y);
   }
 }
 

@@ -268,7 +268,7 @@ void CheckDibDraw(Win32Host& host) {
         "GDI drawing is in the surface's pixels");
   Check(surface->At(4, 1) == 0 && surface->At(1, 1) == 0, "GDI drawing stays in its rectangle");
   Check(WrittenJust(*surface, {2, 1, 4, 3}), "a DibDraw marks its area written");
-  surface->Pixels()[5] = 0x0000FF;  // (5, 0), blue
+  surface->WritablePixels()[5] = 0x0000FF;  // (5, 0), blue
   Check(GetPixel(SourceDC(*surface), 5, 0) == RGB(0, 0, 255),
         "the raster's pixels are what GDI sees");
 

@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
+#include "stage/snapshot_hold.h"
 
 namespace {
 
@@ -23,25 +24,26 @@ void ClearToCorners(DisplayContext& d) {
   const int cells = d.ColCount * d.RowCount;
   d.SpeedWork = 20 * d.settings.icon_Fast;
   const double S = d.SpeedWork;
-  HoldSnapshotIcons(d, Rop::SRCPAINT);
-  for (int k = 1; k <= cells; ++k) {
-    d.random.Reseed();
-    d.CellOrder[k] = ChoiceAmong(4, d.random.Draw()) + 1;
+  {
+    const SnapshotHold hold(d, Rop::SRCPAINT);
+    for (int k = 1; k <= cells; ++k) {
+      d.random.Reseed();
+      d.CellOrder[k] = ChoiceAmong(4, d.random.Draw()) + 1;
+    }
+    for (int k = 1; k <= cells; ++k) {
+      d.PosX[k] = d.CellX[k];
+      d.PosY[k] = d.CellY[k];
+    }
+    for (int k = 1; k <= cells; ++k) {
+      const Target t = CornerTarget(d, d.CellOrder[k]);
+      d.StepX[k] = StepPerFrame(t.x, d.PosX[k], S);
+      d.StepY[k] = StepPerFrame(t.y, d.PosY[k], S);
+    }
+    for (int f = 1; f <= S; ++f) {
+      MoveCells(d, 1, 1);
+      hold.DrawFrame(Rop::SRCPAINT, BlitKind::Stretch);
+      EndFrame(d);
+    }
   }
-  for (int k = 1; k <= cells; ++k) {
-    d.PosX[k] = d.CellX[k];
-    d.PosY[k] = d.CellY[k];
-  }
-  for (int k = 1; k <= cells; ++k) {
-    const Target t = CornerTarget(d, d.CellOrder[k]);
-    d.StepX[k] = StepPerFrame(t.x, d.PosX[k], S);
-    d.StepY[k] = StepPerFrame(t.y, d.PosY[k], S);
-  }
-  for (int f = 1; f <= S; ++f) {
-    MoveCells(d, 1, 1);
-    DrawSnapshotFrame(d, Rop::SRCPAINT, BlitKind::Stretch);
-    EndFrame(d);
-  }
-  ReleaseSnapshotIcons(d);
   FillDisplay(d);
 }

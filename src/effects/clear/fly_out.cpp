@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
+#include "stage/snapshot_hold.h"
 
 namespace {
 
@@ -50,29 +51,30 @@ void ClearFlyOut(DisplayContext& d, int mode) {
   const Direction* directions = diagonal ? kDiagonal : kStraight;
   // From pace 11 on the speed would be 0 or backwards and no icon would ever leave.
   d.SpeedWork = Scaled(d, (110 - 10 * CappedPace(d)) / 2.0);  // pixels a frame
-  HoldSnapshotIcons(d, Rop::SRCPAINT);
-  for (int i = 1; i <= d.CellCount; ++i) {
-    d.PosX[i] = d.CellX[i];
-    d.PosY[i] = d.CellY[i];
-    d.StepX[i] = 0;
-    d.StepY[i] = 0;
-    d.random.Reseed();
-    d.CellOrder[i] = ChoiceAmong(4, d.random.Draw()) + 1;
-  }
-  int done = 0;
-  do {
+  {
+    const SnapshotHold hold(d, Rop::SRCPAINT);
     for (int i = 1; i <= d.CellCount; ++i) {
-      const Direction& dir = directions[d.CellOrder[i] - 1];
-      d.PosX[i] += dir.x * d.SpeedWork;
-      d.PosY[i] += dir.y * d.SpeedWork;
-      double& flag = dir.flagInStepX ? d.StepX[i] : d.StepY[i];
-      if (flag == 0 && HasLeft(d, diagonal, d.CellOrder[i], d.PosX[i], d.PosY[i])) {
-        flag = 1;
-        ++done;
-      }
+      d.PosX[i] = d.CellX[i];
+      d.PosY[i] = d.CellY[i];
+      d.StepX[i] = 0;
+      d.StepY[i] = 0;
+      d.random.Reseed();
+      d.CellOrder[i] = ChoiceAmong(4, d.random.Draw()) + 1;
     }
-    DrawSnapshotFrame(d, Rop::SRCPAINT);
-    EndFrame(d);
-  } while (done < d.CellCount);
-  ReleaseSnapshotIcons(d);
+    int done = 0;
+    do {
+      for (int i = 1; i <= d.CellCount; ++i) {
+        const Direction& dir = directions[d.CellOrder[i] - 1];
+        d.PosX[i] += dir.x * d.SpeedWork;
+        d.PosY[i] += dir.y * d.SpeedWork;
+        double& flag = dir.flagInStepX ? d.StepX[i] : d.StepY[i];
+        if (flag == 0 && HasLeft(d, diagonal, d.CellOrder[i], d.PosX[i], d.PosY[i])) {
+          flag = 1;
+          ++done;
+        }
+      }
+      hold.DrawFrame(Rop::SRCPAINT);
+      EndFrame(d);
+    } while (done < d.CellCount);
+  }
 }

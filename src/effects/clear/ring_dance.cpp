@@ -4,6 +4,7 @@
 
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
+#include "stage/snapshot_hold.h"
 
 namespace {
 
@@ -56,10 +57,10 @@ void Prepare(DisplayContext& d) {
   }
 }
 
-void DanceLeg(DisplayContext& d, const Leg& leg) {
+void DanceLeg(DisplayContext& d, const SnapshotHold& hold, const Leg& leg) {
   for (int f = 1; f <= leg.length * d.SpeedWork; ++f) {
     MoveCells(d, leg.signX, leg.signY);
-    DrawSnapshotFrame(d, Rop::SRCCOPY);
+    hold.DrawFrame(Rop::SRCCOPY);
     EndFrame(d);
   }
 }
@@ -67,11 +68,12 @@ void DanceLeg(DisplayContext& d, const Leg& leg) {
 }  // namespace
 
 void RingDance(DisplayContext& d, int Figure) {
-  HoldSnapshotIcons(d, Rop::SRCCOPY);
-  Prepare(d);
-  const FigureLegs& figure = kFigures[Figure - 1];
-  for (int k = 0; k < figure.count; ++k) DanceLeg(d, figure.legs[k]);
-  ReleaseSnapshotIcons(d);
+  {
+    const SnapshotHold hold(d, Rop::SRCCOPY);
+    Prepare(d);
+    const FigureLegs& figure = kFigures[Figure - 1];
+    for (int k = 0; k < figure.count; ++k) DanceLeg(d, hold, figure.legs[k]);
+  }
   ShowSnapshot(d);
   EndFrame(d);
 }

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
+#include "stage/snapshot_hold.h"
 
 namespace {
 
@@ -55,10 +56,10 @@ void SetUp(DisplayContext& d) {
 }
 
 // SpeedWork frames, every icon moving by its step times `sign`.
-void Glide(DisplayContext& d, double sign) {
+void Glide(DisplayContext& d, const SnapshotHold& hold, double sign) {
   for (int f = 1; f <= d.SpeedWork; ++f) {
     MoveCells(d, sign, sign);
-    DrawSnapshotFrame(d, Rop::SRCPAINT);
+    hold.DrawFrame(Rop::SRCPAINT);
     EndFrame(d);
   }
 }
@@ -73,7 +74,7 @@ void Park(DisplayContext& d) {
 }
 
 // One spiral frame at step k: every icon at (60 - k) / 60 of its radius.
-void SpiralFrame(DisplayContext& d, int k) {
+void SpiralFrame(DisplayContext& d, const SnapshotHold& hold, int k) {
   VortexDanceState& v = d.effects.vortexDance;
   const double half = d.settings.icon_Size / 2;
   for (int i = 1; i <= d.CellCount; ++i) {
@@ -82,7 +83,7 @@ void SpiralFrame(DisplayContext& d, int k) {
     d.PosX[i] = d.CenterX + o.x - half;
     d.PosY[i] = d.CenterY + o.y - half;
   }
-  DrawSnapshotFrame(d, Rop::SRCPAINT);
+  hold.DrawFrame(Rop::SRCPAINT);
   EndFrame(d);
 }
 
@@ -95,32 +96,33 @@ void Turn(DisplayContext& d, bool inward) {
   }
 }
 
-void GoHome(DisplayContext& d) {
+void GoHome(DisplayContext& d, const SnapshotHold& hold) {
   const VortexDanceState& v = d.effects.vortexDance;
   for (int i = 1; i <= d.CellCount; ++i) {
     d.PosX[i] = v.VortexParkX[i];
     d.PosY[i] = v.VortexParkY[i];
   }
-  Glide(d, -1);
+  Glide(d, hold, -1);
 }
 
 }  // namespace
 
 void VortexDance(DisplayContext& d) {
-  HoldSnapshotIcons(d, Rop::SRCPAINT);
-  SetUp(d);
-  Glide(d, +1);
-  Park(d);
-  for (int k = 1; k <= 60; ++k) {
-    SpiralFrame(d, k);
-    Turn(d, true);
+  {
+    const SnapshotHold hold(d, Rop::SRCPAINT);
+    SetUp(d);
+    Glide(d, hold, +1);
+    Park(d);
+    for (int k = 1; k <= 60; ++k) {
+      SpiralFrame(d, hold, k);
+      Turn(d, true);
+    }
+    for (int k = 60; k >= 1; --k) {
+      SpiralFrame(d, hold, k);
+      Turn(d, false);
+    }
+    GoHome(d, hold);
   }
-  for (int k = 60; k >= 1; --k) {
-    SpiralFrame(d, k);
-    Turn(d, false);
-  }
-  GoHome(d);
-  ReleaseSnapshotIcons(d);
   ShowSnapshot(d);
   EndFrame(d);
 }

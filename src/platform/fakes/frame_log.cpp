@@ -28,9 +28,9 @@ void FrameLog::Record(const std::string& picture, const Surface& image, std::vec
   if (keepFrames) frames_.push_back(std::move(f));
 }
 
-void OpRecorder::OnBlit(BlitKind kind, const Surface& src, int sx, int sy, int sw, int sh, int dx,
+void OpRecorder::OnBlit(BlitKind kind, std::string_view src, int sx, int sy, int sw, int sh, int dx,
                         int dy, int dw, int dh, Rop rop) {
-  ops_.push_back(DrawOp{kind, src.Name(), sx, sy, sw, sh, dx, dy, dw, dh, rop, 0});
+  ops_.push_back(DrawOp{kind, std::string(src), sx, sy, sw, sh, dx, dy, dw, dh, rop, 0});
 }
 
 void OpRecorder::OnFill(int x1, int y1, int x2, int y2, ColorRef color) {

@@ -49,7 +49,7 @@ class FrameLog {
 // Collects the drawing operations on one surface, for the frame log.
 class OpRecorder : public DrawObserver {
  public:
-  void OnBlit(BlitKind kind, const Surface& src, int sx, int sy, int sw, int sh, int dx, int dy,
+  void OnBlit(BlitKind kind, std::string_view src, int sx, int sy, int sw, int sh, int dx, int dy,
               int dw, int dh, Rop rop) override;
   void OnFill(int x1, int y1, int x2, int y2, ColorRef color) override;
   std::vector<DrawOp> Take();

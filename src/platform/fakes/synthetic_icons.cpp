@@ -19,9 +19,9 @@ void DrawPattern(Surface& target, Pixel color, int index) {
       const bool bar = y >= 26 && y < 30 && x >= 2 && x < 30 && ((x - 2) / 4) < (index % 8) + 1 &&
                        (x - 2) % 4 != 3;
       if (bar) {
-        target.Pixels()[ty * target.Width() + tx] = 0x00FFFFFF;
+        target.WritablePixels()[ty * target.Width() + tx] = 0x00FFFFFF;
       } else if (inside) {
-        target.Pixels()[ty * target.Width() + tx] = color;
+        target.WritablePixels()[ty * target.Width() + tx] = color;
       }
     }
   }

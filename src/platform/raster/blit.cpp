@@ -174,7 +174,7 @@ void DrawRuns(Surface& dst, const SourceView& src, const AxisRuns& cols, const A
 void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
             Rop rop) {
   if (DrawObserver* o = dst.Observer()) [[unlikely]] {
-    o->OnBlit(BlitKind::Copy, src, sx, sy, w, h, dx, dy, w, h, rop);
+    o->OnBlit(BlitKind::Copy, src.Name(), sx, sy, w, h, dx, dy, w, h, rop);
   }
   if (IsWholeImageCopy(dst, dx, dy, w, h, src, sx, sy, rop)) {
     dst.TakeWholeImageOf(src);
@@ -186,7 +186,7 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy,
                 int sw, int sh, Rop rop) {
   if (DrawObserver* o = dst.Observer()) [[unlikely]] {
-    o->OnBlit(BlitKind::Stretch, src, sx, sy, sw, sh, dx, dy, dw, dh, rop);
+    o->OnBlit(BlitKind::Stretch, src.Name(), sx, sy, sw, sh, dx, dy, dw, dh, rop);
   }
   if (dw == sw && dh == sh) {
     BlitUnscaled(dst, dx, dy, dw, dh, src, sx, sy, rop);

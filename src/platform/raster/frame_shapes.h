@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "platform/raster/held_squares.h"
 #include "platform/surface.h"
@@ -44,7 +45,8 @@ struct SquareCopy {
 // earlier, a w x h BitBlt from src with `rop`, made and reported as a blit of
 // kind `blit` (Stretch: the same copy made as a stretch at unchanged size).
 // When `held` holds these squares, taken from src as it is now, they are read
-// from there and src itself only names the source in the report.
+// from there. The report names the source `sourceName`, or src's own name
+// when that is empty.
 struct IconSquares {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   ColorRef color = 0;
@@ -53,6 +55,7 @@ struct IconSquares {
   BlitKind blit = BlitKind::Copy;
   std::span<const SquareCopy> squares;
   const HeldSquares* held = nullptr;
+  std::string_view sourceName;
 };
 
 // Gives the pixels, and reports to dst's observer the fill and the copies, of

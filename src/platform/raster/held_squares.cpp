@@ -106,6 +106,7 @@ void HeldSquares::Take(const Surface& src, std::span<const SquareCopy> squares, 
   sourceW_ = src.Width();
   sourceH_ = src.Height();
   rop_ = rop;
+  sourceStamp_ = src.WriteStamp();
   corners_.reserve(squares.size());
   parts_.reserve(squares.size());
   // Icons repeat across a grid: squares holding the same pixels share them,
@@ -145,10 +146,12 @@ void HeldSquares::Release() {
   parts_ = std::vector<Part>();
   pixels_.Release();
   w_ = h_ = sourceW_ = sourceH_ = 0;
+  sourceStamp_ = 0;
 }
 
-bool HeldSquares::Serve(std::span<const SquareCopy> squares, int w, int h, Rop rop) const {
-  return !Empty() && w == w_ && h == h_ && rop == rop_ &&
+bool HeldSquares::Serve(const Surface& src, std::span<const SquareCopy> squares, int w, int h,
+                        Rop rop) const {
+  return !Empty() && src.WriteStamp() == sourceStamp_ && w == w_ && h == h_ && rop == rop_ &&
          std::equal(
              squares.begin(), squares.end(), corners_.begin(), corners_.end(),
              [](const SquareCopy& s, const Corner& c) { return s.sx == c.x && s.sy == c.y; });

@@ -28,13 +28,17 @@ class HeldSquares {
   // src: for SRCCOPY every square whole (the parts outside src hold 0 and are
   // never drawn); for SRCPAINT only the rectangle around its pixels that are
   // not 0, as an OR of 0 changes nothing. Squares whose parts hold the same
-  // pixels share them. Nothing when w or h is not positive.
+  // pixels share them. Nothing when w or h is not positive. They hold while
+  // src keeps the write stamp it has now.
   void Take(const Surface& src, std::span<const SquareCopy> squares, int w, int h, Rop rop);
   void Release();
 
   bool Empty() const { return parts_.empty(); }
-  // Whether these are the squares a frame of w x h copies from `squares` with `rop` reads.
-  bool Serve(std::span<const SquareCopy> squares, int w, int h, Rop rop) const;
+  // Whether these are the squares a frame of w x h copies from `squares` in
+  // src with `rop` reads: taken from src, which nothing wrote since.
+  bool Serve(const Surface& src, std::span<const SquareCopy> squares, int w, int h, Rop rop) const;
+  // The rop they were taken for.
+  Rop HeldRop() const { return rop_; }
   // The size of the surface they were taken from: a frame clips to it.
   int SourceWidth() const { return sourceW_; }
   int SourceHeight() const { return sourceH_; }
@@ -57,4 +61,5 @@ class HeldSquares {
   PixelBlock pixels_;
   int w_ = 0, h_ = 0, sourceW_ = 0, sourceH_ = 0;
   Rop rop_ = Rop::SRCCOPY;
+  std::uint64_t sourceStamp_ = 0;  // no surface's
 };

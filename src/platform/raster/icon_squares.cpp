@@ -47,7 +47,7 @@ struct Piece {
 // from it, and the size of src they clip to.
 struct SquareSource {
   SquareSource(const Surface& src, const IconSquares& f)
-      : held(f.held && f.held->Serve(f.squares, f.w, f.h, f.rop) ? f.held : nullptr),
+      : held(f.held && f.held->Serve(src, f.squares, f.w, f.h, f.rop) ? f.held : nullptr),
         pixels(held ? held->Pixels() : src.Pixels()),
         width(held ? held->SourceWidth() : src.Width()),
         height(held ? held->SourceHeight() : src.Height()),
@@ -118,10 +118,11 @@ void DrawOneByOne(Surface& dst, const Surface& src, const IconSquares& f) {
 }
 
 void Report(DrawObserver& o, const Surface& src, const IconSquares& f) {
+  const std::string_view name = f.sourceName.empty() ? src.Name() : f.sourceName;
   ForEachCall(
       f, [&] { o.OnFill(f.x1, f.y1, f.x2, f.y2, f.color); },
       [&](const SquareCopy& s) {
-        o.OnBlit(f.blit, src, s.sx, s.sy, f.w, f.h, s.dx, s.dy, f.w, f.h, f.rop);
+        o.OnBlit(f.blit, name, s.sx, s.sy, f.w, f.h, s.dx, s.dy, f.w, f.h, f.rop);
       });
 }
 
@@ -219,7 +220,7 @@ class IconSquaresPass {
         filledWhole_(fillXs_.begin == 0 && fillXs_.end == width_ && fillYs_.begin == 0 &&
                      fillYs_.end == height_),
         sinceLeft_(filledWhole_ && bands.left.Holds(dst, fill_)),
-        out_(sinceLeft_ ? dst.PixelsToWriteIn({}) : dst.Pixels()) {
+        out_(sinceLeft_ ? dst.PixelsToWriteIn({}) : dst.WritablePixels()) {
     const std::size_t size = static_cast<std::size_t>(bands_.rows) * width_;
     if (bands_.scratch.size() != size) bands_.scratchFill.reset();
     bands_.scratch.resize(size);

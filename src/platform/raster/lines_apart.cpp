@@ -54,7 +54,8 @@ void Report(DrawObserver& o, const Surface& src, const LinesApart& f) {
   ForEachCall(
       f, [&] { o.OnFill(f.x1, f.y1, f.x2, f.y2, f.color); },
       [&](const Strip& s) {
-        o.OnBlit(BlitKind::Stretch, src, s.sx, s.sy, s.w, s.h, s.dx, s.dy, s.w, s.h, Rop::SRCCOPY);
+        o.OnBlit(BlitKind::Stretch, src.Name(), s.sx, s.sy, s.w, s.h, s.dx, s.dy, s.w, s.h,
+                 Rop::SRCCOPY);
       });
 }
 
@@ -95,7 +96,7 @@ class LinesApartPass {
 
  private:
   void DrawRow(int y) {
-    Pixel* out = dst_.Pixels() + static_cast<std::size_t>(y) * dst_.Width();
+    Pixel* out = dst_.WritablePixels() + static_cast<std::size_t>(y) * dst_.Width();
     const Pixel* even = ColumnSource(0, y);
     const Pixel* odd = ColumnSource(1, y);
     // Where both kinds of column reach over the whole fill, nothing of it shows.

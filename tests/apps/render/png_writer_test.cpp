@@ -27,7 +27,7 @@ TEST(WritePng, ReadsBackAsTheSamePixelsIn8BitRgb) {
     Pcg32 gen(static_cast<std::uint64_t>(c.w * 1000 + c.h));
     Surface image("Frame");
     image.Resize(c.w, c.h);
-    Pixel* pixels = image.Pixels();
+    Pixel* pixels = image.WritablePixels();
     for (int y = 0; y < c.h; ++y) {
       for (int x = 0; x < c.w; ++x) {
         pixels[y * c.w + x] =

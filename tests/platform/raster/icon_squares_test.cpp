@@ -12,6 +12,16 @@
 
 namespace {
 
+// A write into the pixels the surface does not hear of, as a system drawing
+// call would make: its write stamp stays.
+template <typename F>
+void FillUnmarked(const Surface& s, F pixelAt) {
+  Pixel* pixels = const_cast<Pixel*>(s.Pixels());
+  for (int y = 0; y < s.Height(); ++y) {
+    for (int x = 0; x < s.Width(); ++x) pixels[y * s.Width() + x] = pixelAt(x, y);
+  }
+}
+
 // What DrawIconSquares must equal: the fill, then one blit per square.
 void DrawSquareBySquare(Surface& dst, const Surface& src, const IconSquares& f) {
   dst.FillRect(f.x1, f.y1, f.x2, f.y2, f.color);
@@ -77,18 +87,23 @@ void ExpectSameAsOneByOne(const Case& c) {
   EXPECT_EQ(PixelsOf(actual), PixelsOf(expected)) << c.what;
   EXPECT_EQ(DescribeOps(actualOps.Take()), expectedOps_) << c.what;
 
-  // The same squares held apart, drawn with src itself let go: only its name
-  // is left for the report.
+  // The same squares held apart from another surface, which then loses its
+  // pixels unheard: only the held squares give the picture, and the report
+  // names the source it is given.
   if (c.w <= 0 || c.h <= 0) return;
+  SizedSurface dummy(0, 0, "Pic_Dummy");
+  dummy.CopyFrom(src);
   HeldSquares held;
-  held.Take(src, c.squares, c.w, c.h, c.rop);
-  SizedSurface gone(0, 0, "Pic_Copy"), fromHeld(c.dstW, c.dstH);
+  held.Take(dummy, c.squares, c.w, c.h, c.rop);
+  FillUnmarked(dummy, [](int, int) { return Pixel{0x00ABCDEF}; });
+  SizedSurface fromHeld(c.dstW, c.dstH);
   FillWith(fromHeld, [](int x, int y) { return static_cast<Pixel>(0x0100F0 | (x << 9) | y); });
   OpRecorder heldOps;
   fromHeld.SetObserver(&heldOps);
   IconSquares heldFrame = frame;
   heldFrame.held = &held;
-  DrawIconSquares(fromHeld, gone, heldFrame);
+  heldFrame.sourceName = "Pic_Copy";
+  DrawIconSquares(fromHeld, dummy, heldFrame);
   EXPECT_EQ(PixelsOf(fromHeld), PixelsOf(expected)) << c.what << " (held)";
   EXPECT_EQ(DescribeOps(heldOps.Take()), expectedOps_) << c.what << " (held)";
 }
@@ -255,16 +270,18 @@ TEST(DrawIconSquares, ReadsSrcWhenTheHeldSquaresAreOthers) {
   const std::vector<SquareCopy> squares = {{2, 2, 10, 10}, {12, 4, 0, 0}};
   const std::vector<SquareCopy> otherCorner = {{2, 2, 0, 0}, {12, 5, 0, 0}};
   const std::vector<SquareCopy> fewer = {{2, 2, 0, 0}};
-  SizedSurface src(30, 20, "Pic_Copy");
-  FillWith(src, [](int x, int y) { return static_cast<Pixel>(0x10000 + x * 31 + y); });
-  SizedSurface blank(30, 20, "Pic_Copy");
   struct Held {
     std::vector<SquareCopy> squares;
     int size;
   };
   for (const Held& h : {Held{otherCorner, 6}, Held{fewer, 6}, Held{squares, 5}}) {
+    // Held from other pixels, which src then loses unheard: held squares
+    // read would show those.
+    SizedSurface src(30, 20, "Pic_Copy");
+    FillWith(src, [](int x, int y) { return static_cast<Pixel>(0x777777 ^ (x * 7 + y)); });
     HeldSquares held;
-    held.Take(blank, h.squares, h.size, h.size, Rop::SRCCOPY);
+    held.Take(src, h.squares, h.size, h.size, Rop::SRCCOPY);
+    FillUnmarked(src, [](int x, int y) { return static_cast<Pixel>(0x10000 + x * 31 + y); });
     IconSquares frame;
     frame.x2 = 29;
     frame.y2 = 19;
@@ -381,10 +398,27 @@ TEST(HeldSquares, ForOrsHoldOnlyAboutThePixelsThatAreNotZero) {
   EXPECT_EQ(held.PartOf(1).w, 0);
   EXPECT_EQ(held.PartOf(2).x, 4);
   EXPECT_EQ(held.PartOf(2).y, 2);
-  EXPECT_TRUE(held.Serve(squares, 8, 8, Rop::SRCPAINT));
-  EXPECT_FALSE(held.Serve(squares, 8, 8, Rop::SRCCOPY));
+  EXPECT_TRUE(held.Serve(src, squares, 8, 8, Rop::SRCPAINT));
+  EXPECT_FALSE(held.Serve(src, squares, 8, 8, Rop::SRCCOPY));
   held.Take(src, squares, 8, 8, Rop::SRCCOPY);
   EXPECT_EQ(held.PixelCount(), 3u * 64);
+}
+
+// The squares hold only while their source is the surface they were taken
+// from and nothing wrote there since, however little.
+TEST(HeldSquares, ServeOnlyTheirSourceUnwrittenSinceTaken) {
+  SizedSurface src(20, 20), twin(20, 20);
+  const std::vector<SquareCopy> squares = {{3, 4, 0, 0}, {10, 10, 0, 0}};
+  HeldSquares held;
+  held.Take(src, squares, 8, 8, Rop::SRCCOPY);
+  EXPECT_TRUE(held.Serve(src, squares, 8, 8, Rop::SRCCOPY));
+  EXPECT_FALSE(held.Serve(twin, squares, 8, 8, Rop::SRCCOPY));
+  src.FillRect(19, 19, 19, 19, 0);
+  EXPECT_FALSE(held.Serve(src, squares, 8, 8, Rop::SRCCOPY));
+  held.Take(src, squares, 8, 8, Rop::SRCCOPY);
+  EXPECT_TRUE(held.Serve(src, squares, 8, 8, Rop::SRCCOPY));
+  held.Release();
+  EXPECT_FALSE(held.Serve(src, squares, 8, 8, Rop::SRCCOPY));
 }
 
 // Squares holding the same pixels share them; a square that differs in one

@@ -75,7 +75,7 @@ TEST(PlainImageTest, GivesThePixelsOfTheFullWorkAfterAnyDrawing) {
 TEST(PlainImageTest, APixelWrittenDirectlyEndsThePlainImage) {
   SizedSurface s(4, 3);
   s.FillRect(0, 0, 4, 3, kColors[1]);
-  s.Pixels()[5] = 0x123456;
+  s.WritablePixels()[5] = 0x123456;
   s.FillRect(0, 0, 4, 3, kColors[1]);
   EXPECT_EQ(s.At(1, 1), PixelFromColorRef(kColors[1]));
 }

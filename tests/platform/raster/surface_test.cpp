@@ -28,7 +28,7 @@ TEST(Surface, ResizeClearsToTheBackground) {
   EXPECT_EQ(s.Height(), 2);
   EXPECT_EQ(PixelsOf(s), std::vector<Pixel>(6, 0x000000FFu));
 
-  s.Pixels()[4] = 0x123456;
+  s.WritablePixels()[4] = 0x123456;
   s.Resize(3, 2);  // same size: still cleared
   EXPECT_EQ(PixelsOf(s), std::vector<Pixel>(6, 0x000000FFu));
 }
@@ -134,9 +134,9 @@ struct Recorded {
 
 class RecordingObserver : public DrawObserver {
  public:
-  void OnBlit(BlitKind kind, const Surface& src, int sx, int sy, int sw, int sh, int dx, int dy,
+  void OnBlit(BlitKind kind, std::string_view src, int sx, int sy, int sw, int sh, int dx, int dy,
               int dw, int dh, Rop rop) override {
-    blits.push_back({kind, src.Name(), sx, sy, sw, sh, dx, dy, dw, dh, rop});
+    blits.push_back({kind, std::string(src), sx, sy, sw, sh, dx, dy, dw, dh, rop});
   }
   void OnFill(int x1, int y1, int x2, int y2, ColorRef color) override {
     fills.push_back({x1, y1, x2, y2, static_cast<int>(color)});

@@ -20,8 +20,9 @@ struct SizedSurface : Surface {
 
 template <typename F>
 void FillWith(Surface& s, F pixelAt) {
+  Pixel* pixels = s.WritablePixels();
   for (int y = 0; y < s.Height(); ++y) {
-    for (int x = 0; x < s.Width(); ++x) s.Pixels()[y * s.Width() + x] = pixelAt(x, y);
+    for (int x = 0; x < s.Width(); ++x) pixels[y * s.Width() + x] = pixelAt(x, y);
   }
 }
 

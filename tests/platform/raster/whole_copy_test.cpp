@@ -51,8 +51,8 @@ struct Worlds {
       case 5: {
         const Pixel p = r.Next() & 0xFFFFFF;
         const int at = r.Below(kW * kH);
-        fast[a].Pixels()[at] = p;
-        plain[a].Pixels()[at] = p;
+        fast[a].WritablePixels()[at] = p;
+        plain[a].WritablePixels()[at] = p;
         break;
       }
       case 6:

@@ -1,0 +1,76 @@
+#include "stage/snapshot_hold.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/numeric.h"
+#include "platform/raster/frame_shapes.h"
+#include "stage/display_context.h"
+
+namespace {
+
+// Every cell's icon square, from its cell to its PosX, PosY.
+std::vector<SquareCopy>& SnapshotSquares(DisplayContext& d) {
+  std::vector<SquareCopy>& squares = d.effects.snapshotSquares;
+  squares.resize(d.CellCount);
+  for (int i = 1; i <= d.CellCount; ++i) {
+    squares[i - 1] = {RoundHalfEven(d.CellX[i]), RoundHalfEven(d.CellY[i]),
+                      RoundHalfEven(d.PosX[i]), RoundHalfEven(d.PosY[i])};
+  }
+  return squares;
+}
+
+const char* RopName(Rop rop) { return rop == Rop::SRCCOPY ? "SRCCOPY" : "SRCPAINT"; }
+
+[[noreturn]] void StopMisuse(const char* what) {
+  std::fprintf(stderr, "snapshot hold misused: %s\n", what);
+  std::abort();
+}
+
+}  // namespace
+
+SnapshotHold::SnapshotHold(DisplayContext& d, Rop rop) : d_(d) {
+  d.Pic_Copy.Resize(0, 0);
+  const int size = RoundHalfEven(d.settings.icon_Size);
+  d.effects.snapshotIcons.Take(d.Pic_Dummy, SnapshotSquares(d), size, size, rop);
+}
+
+SnapshotHold::~SnapshotHold() {
+  d_.effects.snapshotIcons.Release();
+  d_.Pic_Copy.CopyFrom(d_.Pic_Dummy);
+}
+
+void SnapshotHold::DrawFrame(Rop rop, BlitKind blit) const {
+  const HeldSquares& held = d_.effects.snapshotIcons;
+  IconSquares frame;
+  frame.x2 = RoundHalfEven(d_.ScreenW);
+  frame.y2 = RoundHalfEven(d_.ScreenH);
+  frame.color = d_.settings.back_color;
+  frame.w = frame.h = RoundHalfEven(d_.settings.icon_Size);
+  frame.rop = rop;
+  frame.blit = blit;
+  frame.squares = SnapshotSquares(d_);
+  frame.held = &held;
+  frame.sourceName = d_.Pic_Copy.Name();
+  if (kCheckHolds && !held.Empty() &&
+      !held.Serve(d_.Pic_Dummy, frame.squares, frame.w, frame.h, rop)) {
+    char what[160];
+    if (rop != held.HeldRop()) {
+      std::snprintf(what, sizeof what, "a frame drawn with %s from squares held for %s",
+                    RopName(rop), RopName(held.HeldRop()));
+    } else {
+      std::snprintf(what, sizeof what, "Pic_Dummy was written while its squares were held");
+    }
+    StopMisuse(what);
+  }
+  DrawIconSquares(d_.Display, d_.Pic_Dummy, frame);
+}
+
+void CheckSnapshotNotHeld(const DisplayContext& d, const char* step) {
+  if (!kCheckHolds || d.effects.snapshotIcons.Empty()) return;
+  char what[160];
+  std::snprintf(what, sizeof what, "%s reads Pic_Copy, which is let go while its squares are held",
+                step);
+  StopMisuse(what);
+}
