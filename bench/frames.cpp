@@ -159,7 +159,7 @@ std::string RowName(const char* effect, ScreenSize screen, int iconSize) {
 
 // A display on the test host with the given icons and no pause after a frame.
 struct Rig {
-  Rig(int w, int h, int iconSize) : host(w, h, "/s") {
+  Rig(int w, int h, int iconSize) : host(w, h) {
     MemorySettingsStore store;
     store.Write(SettingsAppName, SettingsSectionName, "icon_Size", std::to_string(iconSize));
     store.Write(SettingsAppName, SettingsSectionName, "pc_spec", "0");
@@ -185,7 +185,8 @@ struct Rig {
   MemoryFiles files{"C:\\Pikrim"};
   SyntheticIcons icons;
   SimulatedCd cd{host.Clock()};
-  DisplayForm form{host, random, settings, icons, cd, [this] { return OpenIconList(files); }};
+  DisplayForm form{
+      host, SaverSystemRun, random, settings, icons, cd, [this] { return OpenIconList(files); }};
 };
 
 struct FrameFigures {

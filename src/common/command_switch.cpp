@@ -29,3 +29,13 @@ NativeHandle PreviewHostHandle(std::string_view commandLine) {
   if (whole < 0 || whole > 4294967295.0) return 0;
   return static_cast<NativeHandle>(whole);
 }
+
+StartRequest StartRequestOf(std::string_view commandLine) {
+  const std::string commandSwitch = CommandSwitch(commandLine);
+  StartRequest request;
+  request.mode = ModeOfSwitch(commandSwitch);
+  if (request.mode == StartMode::Preview) request.previewHost = PreviewHostHandle(commandLine);
+  request.switchGiven = !commandSwitch.empty();
+  request.commandLineEmpty = commandLine.empty();
+  return request;
+}

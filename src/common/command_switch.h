@@ -1,18 +1,12 @@
-// What start-up reads from its command line: the switch and the preview's
-// host window.
+// What a Windows screen saver's command line asks for: the switch and the
+// preview's host window.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "common/start_request.h"
 #include "platform/host.h"
-
-enum class StartMode {
-  Preview,   // "P": a still picture inside the host window
-  Settings,  // "C": the settings dialog
-  Run,       // "S" or no switch: the full-screen display
-  None,      // any other switch: no window
-};
 
 // The second character of the command line, upper-cased; empty when the text
 // has fewer than two characters. The first character is never looked at.
@@ -24,3 +18,7 @@ StartMode ModeOfSwitch(std::string_view commandSwitch);
 // ("/p 1234" and "/p:1234" both give 1234), rounded half to even. 0 when there
 // is no number or it cannot be a window handle (negative, or beyond 32 bits).
 NativeHandle PreviewHostHandle(std::string_view commandLine);
+
+// The whole request of the command line (the argument text without the
+// program's name), from the three above.
+StartRequest StartRequestOf(std::string_view commandLine);

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "common/captions.h"
-#include "common/command_switch.h"
 #include "common/screen_scale.h"
 #include "display/apply_colors.h"
 #include "display/grid.h"
@@ -16,9 +15,10 @@ constexpr int kRightArrow = 39;
 
 }  // namespace
 
-DisplayForm::DisplayForm(Host& host, Random& random, Settings& settings, IconSource& icons,
-                         Mci& mci, ListOpener openList, KeyEnding keys)
+DisplayForm::DisplayForm(Host& host, const StartRequest& start, Random& random, Settings& settings,
+                         IconSource& icons, Mci& mci, ListOpener openList, KeyEnding keys)
     : host_(host),
+      start_(start),
       random_(random),
       settings_(settings),
       icons_(icons),
@@ -28,7 +28,7 @@ DisplayForm::DisplayForm(Host& host, Random& random, Settings& settings, IconSou
 
 DisplayForm::~DisplayForm() = default;
 
-bool DisplayForm::RunMode() const { return CommandSwitch(host_.CommandLine()) == "S"; }
+bool DisplayForm::RunMode() const { return start_.mode == StartMode::Run && start_.switchGiven; }
 
 void DisplayForm::Show() {
   window_ = host_.CreateWindow({DisplayCaption, WindowKind::Popup, 0, true}, this);
@@ -151,7 +151,7 @@ void DisplayForm::OnDisplayChange() { EndDisplay(); }
 void DisplayForm::WatchedAreaEvents::OnMouseDown(MouseButton, int, int) { form_.EndDisplay(); }
 
 void DisplayForm::WatchedAreaEvents::OnMouseMove(int x, int y) {
-  if (form_.host_.CommandLine().empty()) return;
+  if (form_.start_.commandLineEmpty) return;
   if (!first_) {
     first_ = Point{x, y};
     return;

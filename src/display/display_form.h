@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cdmusic/cd_monitor.h"
+#include "common/start_request.h"
 #include "display/icon_feed.h"
 #include "platform/host.h"
 #include "platform/icon_source.h"
@@ -28,8 +29,11 @@ class DisplayForm : public WindowEvents {
  public:
   using ListOpener = std::function<std::unique_ptr<IconListReader>()>;
 
-  DisplayForm(Host& host, Random& random, Settings& settings, IconSource& icons, Mci& mci,
-              ListOpener openList, KeyEnding keys = KeyEnding::WithMusic);
+  // `start` is the run that opens it: it decides the pointer and whether
+  // movement ends the display.
+  DisplayForm(Host& host, const StartRequest& start, Random& random, Settings& settings,
+              IconSource& icons, Mci& mci, ListOpener openList,
+              KeyEnding keys = KeyEnding::WithMusic);
   ~DisplayForm() override;
 
   // Creates the window, runs the load and shows it; the feed starts 100 ms later.
@@ -72,9 +76,10 @@ class DisplayForm : public WindowEvents {
   void Feed();
   void AfterPass(bool drewIcons);
   void EndDisplay();     // closes the window, then ends the program
-  bool RunMode() const;  // the command line's second character is "S"
+  bool RunMode() const;  // the run was asked for by its switch "S"
 
   Host& host_;
+  StartRequest start_;
   Random& random_;
   Settings& settings_;
   IconSource& icons_;

@@ -159,8 +159,6 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  // The argument text exactly as the program received it, without its own name.
-  virtual std::string CommandLine() const = 0;
   // The primary monitor's size in pixels.
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;

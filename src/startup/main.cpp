@@ -1,10 +1,8 @@
 #include "startup/main.h"
 
 #include <optional>
-#include <string>
 
 #include "common/captions.h"
-#include "common/command_switch.h"
 #include "iconlist/icon_list.h"
 #include "startup/load_settings.h"
 
@@ -22,7 +20,7 @@ bool AnotherStartIsOpen(Host& host) {
 // Makes the preview a child of the host window and shows it there. A handle
 // that is not a window has nothing to show in, so no window is opened and the
 // program ends instead of living on unseen.
-void StartPreview(Program& program, StartupForms& forms, NativeHandle hostWindow) {
+void StartPreview(Program& program, ControlPanelForms& forms, NativeHandle hostWindow) {
   const std::optional<Rect> hostRect =
       hostWindow == 0 ? std::nullopt : program.host.WindowRect(hostWindow);
   if (!hostRect) return;
@@ -35,26 +33,25 @@ void StartPreview(Program& program, StartupForms& forms, NativeHandle hostWindow
 
 }  // namespace
 
-void Main(Program& program, StartupForms& forms) {
+void Main(Program& program, const StartRequest& start, StartupForms& forms) {
   if (AnotherStartIsOpen(program.host)) {
     program.host.Report("another Pikrim is already running here; this one does not start");
     program.host.EndProgram();
   }
 
-  const std::string commandLine = program.host.CommandLine();
-  const StartMode mode = ModeOfSwitch(CommandSwitch(commandLine));
-  if (mode == StartMode::Preview) {
-    StartPreview(program, forms, PreviewHostHandle(commandLine));
+  ControlPanelForms* const controlPanel = forms.ControlPanel();
+  if (controlPanel && start.mode == StartMode::Preview) {
+    StartPreview(program, *controlPanel, start.previewHost);
     return;
   }
-  if (mode == StartMode::Settings) {
-    forms.ShowSettingsModal(program);
+  if (controlPanel && start.mode == StartMode::Settings) {
+    controlPanel->ShowSettingsModal(program);
     program.host.EndProgram();
   }
 
   LoadSettings(program.store, program.settings);
   program.ListReady = program.HeldIconList != nullptr || CheckIconList(program.files);
-  if (mode != StartMode::Run) return;
+  if (start.mode != StartMode::Run) return;
 
   if (!program.ListReady) {
     forms.ShowScanModal(program);

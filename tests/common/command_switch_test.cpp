@@ -25,6 +25,13 @@ TEST_P(SwitchTableTest, SecondCharacterChoosesTheMode) {
   if (c.mode == StartMode::Preview) {
     EXPECT_EQ(PreviewHostHandle(c.commandLine), c.previewHost);
   }
+  // The request keeps "x" (no switch, the pointer stays) apart from "" (no
+  // arguments, movement is ignored too).
+  const StartRequest request = StartRequestOf(c.commandLine);
+  EXPECT_EQ(request.mode, c.mode);
+  EXPECT_EQ(request.previewHost, c.previewHost);
+  EXPECT_EQ(request.switchGiven, !c.commandSwitch.empty());
+  EXPECT_EQ(request.commandLineEmpty, c.commandLine.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

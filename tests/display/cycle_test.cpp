@@ -104,8 +104,8 @@ TEST(IconFeed, APassThatDrewNothingIsFollowedByNineTimesItsLengthAndOneNotice) {
   for (int n = 0; n < 100; ++n) gone.emplace_back("C:\\gone" + std::to_string(n) + ".dll", 0);
   f.UseFiles(gone);
   SlowGoneFiles slow(f.host.Clock());
-  DisplayForm form{f.host, f.random, f.settings,
-                   slow,   f.cd,     [&f] { return OpenIconList(f.files); }};
+  DisplayForm form{
+      f.host, f.start, f.random, f.settings, slow, f.cd, [&f] { return OpenIconList(f.files); }};
   std::vector<std::int64_t> notices;
   form.SetNoIconsNotice([&](Surface&, std::int64_t records) { notices.push_back(records); });
   f.host.AtTime(70000, [&] { f.host.EndProgram(); });

@@ -1,6 +1,6 @@
 // A display on the test host: settings from an empty store (the start-up
 // defaults), a memory icon list of synthetic icon files, a scripted random,
-// a simulated CD drive.
+// a simulated CD drive; started as with "/s" unless a test gives its start.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/start_request.h"
 #include "display/display_form.h"
 #include "iconlist/icon_list_reader.h"
 #include "iconlist/icon_list_writer.h"
@@ -21,8 +22,9 @@
 
 class DisplayFixture {
  public:
-  explicit DisplayFixture(int screenW = 1024, int screenH = 768, std::string commandLine = "/s")
-      : host(screenW, screenH, std::move(commandLine)) {
+  explicit DisplayFixture(int screenW = 1024, int screenH = 768,
+                          StartRequest start = SaverSystemRun)
+      : host(screenW, screenH), start(start) {
     MemorySettingsStore empty;
     LoadSettings(empty, settings);
     host.Frames().keepFrames = false;
@@ -62,12 +64,14 @@ class DisplayFixture {
   }
 
   TestHost host;
+  StartRequest start;
   Settings settings;
   ScriptedRandom random{99};
   MemoryFiles files{"C:\\Pikrim"};
   SyntheticIcons icons;
   SimulatedCd cd{host.Clock()};  // a drive with no disc until a test inserts one
-  DisplayForm form{host, random, settings, icons, cd, [this] { return OpenIconList(files); }};
+  DisplayForm form{
+      host, start, random, settings, icons, cd, [this] { return OpenIconList(files); }};
 };
 
 // Runs `body` and reports whether the program ended inside it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/command_switch.h"
 #include "display/display_fixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST(DisplayEnding, MovementEndsOnlyWhenBothCoordinatesChange) {
 }
 
 TEST(DisplayEnding, EmptyCommandLineIgnoresMovementButNotClicks) {
-  DisplayFixture f(1024, 768, "");
+  DisplayFixture f(1024, 768, StartRequestOf(""));
   f.Load();
   EXPECT_EQ(f.host.CursorShowCount(), 0);  // the pointer stays visible
   EXPECT_FALSE(EndsProgram([&] {
@@ -31,7 +32,7 @@ TEST(DisplayEnding, EmptyCommandLineIgnoresMovementButNotClicks) {
 }
 
 TEST(DisplayEnding, PressOverTheBlackStripEnds) {
-  DisplayFixture f(1024, 768, "/S");
+  DisplayFixture f(1024, 768, StartRequestOf("/S"));
   f.Load();
   EXPECT_TRUE(EndsProgram([&] { Form(f).OnMouseDown(MouseButton::Right, 2, 2); }));
 }
@@ -58,8 +59,8 @@ TEST(DisplayEnding, WithoutMusicEveryKeyEndsTheArrowsToo) {
       DisplayFixture f;
       f.settings.BGM = static_cast<std::int16_t>(bgm);
       DisplayForm form(
-          f.host, f.random, f.settings, f.icons, f.cd, [&f] { return OpenIconList(f.files); },
-          KeyEnding::AnyKey);
+          f.host, f.start, f.random, f.settings, f.icons, f.cd,
+          [&f] { return OpenIconList(f.files); }, KeyEnding::AnyKey);
       form.Show();
       f.host.StopTimers();
       EXPECT_TRUE(EndsProgram([&] { form.OnKeyDown(key); })) << "BGM " << bgm << " key " << key;
@@ -69,7 +70,7 @@ TEST(DisplayEnding, WithoutMusicEveryKeyEndsTheArrowsToo) {
 }
 
 TEST(DisplayEnding, PointerHiddenInRunModeAndShownAgainAtClose) {
-  DisplayFixture f(1024, 768, "-s");
+  DisplayFixture f(1024, 768, StartRequestOf("-s"));
   f.Load();
   EXPECT_EQ(f.host.CursorShowCount(), -1);
   EXPECT_TRUE(EndsProgram([&] { DisplayBox(f).OnMouseDown(MouseButton::Left, 0, 0); }));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "common/command_switch.h"
 #include "display/display_fixture.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST(DisplaySystemEnding, EveryEndByTheSystemCleansUpAndStopsTheFeed) {
 // Like a click, a change of the screen ends the display in every mode, also
 // where movement is ignored.
 TEST(DisplaySystemEnding, DisplayChangeEndsEvenWithAnEmptyCommandLine) {
-  DisplayFixture f(1024, 768, "");
+  DisplayFixture f(1024, 768, StartRequestOf(""));
   f.Load();
   EXPECT_TRUE(EndsProgram([&] { DeliverDisplayChange(DisplayWindow(f.host)); }));
   EXPECT_TRUE(f.host.OpenWindows().empty());
@@ -85,7 +86,7 @@ TEST(DisplayBlackStrip, MovementEndsADisplayWithoutCells) {
 }
 
 TEST(DisplayBlackStrip, MovementThereIsIgnoredWithAnEmptyCommandLine) {
-  DisplayFixture f(1024, 768, "");
+  DisplayFixture f(1024, 768, StartRequestOf(""));
   f.Load();
   WindowEvents& form = *DisplayWindow(f.host).Events();
   EXPECT_FALSE(EndsProgram([&] {
@@ -98,10 +99,10 @@ TEST(DisplayBlackStrip, MovementThereIsIgnoredWithAnEmptyCommandLine) {
 // during the load with the pointer shown; the feed never starts, and a
 // refused buffer keeps the whole image it had.
 TEST(DisplaySurfaceFailure, BuffersThatDoNotFitEndTheProgramCleanly) {
-  LimitedMemoryTestHost host(100'000, 1024, 768, "/s");
+  LimitedMemoryTestHost host(100'000, 1024, 768);
   DisplayFixture f;  // settings, list, icons and CD
   f.UseFiles({{"C:\\a.dll", 3}});
-  DisplayForm form(host, f.random, f.settings, f.icons, f.cd,
+  DisplayForm form(host, f.start, f.random, f.settings, f.icons, f.cd,
                    [&f] { return OpenIconList(f.files); });
   EXPECT_TRUE(EndsProgram([&] { form.Show(); }));
   EXPECT_TRUE(host.Ended());
@@ -121,10 +122,10 @@ TEST(DisplaySurfaceFailure, BuffersThatDoNotFitEndTheProgramCleanly) {
 // The clear's snapshot takes its buffer only when the grid is full: refused
 // then, it ends the display as at the start, rather than stopping the feed.
 TEST(DisplaySurfaceFailure, ASnapshotRefusedBetweenPhasesEndsTheProgramCleanly) {
-  LimitedMemoryTestHost host(std::numeric_limits<std::size_t>::max(), 320, 240, "/s");
+  LimitedMemoryTestHost host(std::numeric_limits<std::size_t>::max(), 320, 240);
   DisplayFixture f;
   f.UseFiles({{"C:\\a.dll", 3}});
-  DisplayForm form(host, f.random, f.settings, f.icons, f.cd,
+  DisplayForm form(host, f.start, f.random, f.settings, f.icons, f.cd,
                    [&f] { return OpenIconList(f.files); });
   host.AtFrame(2, [&host] { host.SetMaxPixels(20'000); });  // icons, not screens
   EXPECT_TRUE(EndsProgram([&] {

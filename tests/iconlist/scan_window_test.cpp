@@ -66,7 +66,7 @@ class ScanWindowTest : public testing::Test {
     host.AtFrame(0, [this] { host.FindButton("cmd_can")->Click(); });
   }
 
-  TestHost host{1024, 768, "/s"};
+  TestHost host{1024, 768};
   MemoryFiles files;
   ScriptedIcons icons;
   bool listReady = false;
@@ -97,7 +97,7 @@ TEST_F(ScanWindowTest, AScanThatFindsNothingStillLeavesAnEmptyReadyList) {
 TEST_F(ScanWindowTest, TheWindowIsLaidOutAtTheScreensDpiAndCentred) {
   for (const int dpi : {96, 144}) {
     SCOPED_TRACE(dpi);
-    TestHost scaled{1024, 768, "/s"};
+    TestHost scaled{1024, 768};
     scaled.SetDpi(dpi);
     ScanWindow window{scaled, files, icons, listReady};
     const auto s = [dpi](int v) { return static_cast<int>(std::lround(v * dpi / 96.0)); };
@@ -238,7 +238,7 @@ TEST_F(ScanWindowTest, ClosingTheWindowEndsTheProgramAndKeepsThePreviousList) {
     at.AddDrive("C:\\", DriveType::Fixed);
     at.AddFile("C:\\Windows\\shell.dll", "");
     at.AddFile(RootList, std::string(255, 'x'));
-    TestHost closing{1024, 768, "/s"};
+    TestHost closing{1024, 768};
     bool ready = true;
     ScanWindow window{closing, at, icons, ready};
     const auto pressCloseBox = [&closing] { closing.FindWindow(ScanCaption)->PressCloseBox(); };
@@ -279,7 +279,7 @@ TEST_F(ScanWindowTest, AScanUnderWayElsewhereIsAwaitedThenItsListTakenOrTheScanT
     MemoryFiles shared;
     shared.AddDrive("C:\\", DriveType::Fixed);
     shared.AddFile("C:\\Windows\\shell.dll", "");
-    TestHost waiting{1024, 768, "/s"};
+    TestHost waiting{1024, 768};
     bool ready = false;
     ScanWindow window{waiting, shared, icons, ready};
     std::string shownMeanwhile;
@@ -308,7 +308,7 @@ TEST_F(ScanWindowTest, TheHolderSharesItsProgressAndAWaiterCancelsWithoutTouchin
   shared.AddDrive("C:\\", DriveType::Fixed);
   shared.AddFile(RootList, MakeListRecord("C:\\theirs.dll"));
   shared.HoldListLockElsewhere(std::nullopt, "1/2 C:\\x.dll");
-  TestHost waiting{1024, 768, "/s"};
+  TestHost waiting{1024, 768};
   bool ready = true;
   ScanWindow window{waiting, shared, icons, ready};
   waiting.AtTime(1000, [&] { waiting.FindButton("cmd_can")->Click(); });
@@ -349,7 +349,7 @@ class TextFileRule : public IconFileRule {
 };
 
 TEST(ScanWindowRule, TheScanListsWhatTheGivenRuleKeeps) {
-  TestHost host{1024, 768, "/s"};
+  TestHost host{1024, 768};
   MemoryFiles files;
   files.AddDrive("C:\\", DriveType::Fixed);
   files.AddFile("C:\\Windows\\shell.dll", "");

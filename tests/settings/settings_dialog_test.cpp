@@ -16,7 +16,7 @@ constexpr ColorRef kBlue = 0x00FF0000;
 
 // A dialog on the test host; `during` runs once it is shown.
 struct DialogRun {
-  TestHost host{1024, 768, "/c"};
+  TestHost host{1024, 768};
   TestDialogKit kit;
   MemorySettingsStore store;
   Settings settings;

@@ -9,6 +9,7 @@
 
 #include "case_name.h"
 #include "common/captions.h"
+#include "common/command_switch.h"
 #include "platform/fakes/memory_files.h"
 #include "platform/fakes/memory_settings_store.h"
 #include "platform/fakes/scripted_random.h"
@@ -20,8 +21,9 @@ const std::string RootList = "C:\\ピクリム.pth";
 
 // Stand-ins for the four windows: each notes that it was asked for; the
 // display and the preview open a window on the test host.
-class FormsLog : public StartupForms {
+class FormsLog : public StartupForms, public ControlPanelForms {
  public:
+  ControlPanelForms* ControlPanel() override { return hasControlPanel ? this : nullptr; }
   void ShowDisplay(Program& p) override {
     calls.push_back("display");
     display = p.host.CreateWindow({DisplayCaption}, nullptr);
@@ -43,19 +45,17 @@ class FormsLog : public StartupForms {
   }
 
   std::vector<std::string> calls;
+  bool hasControlPanel = true;         // false: no settings dialog nor preview, as on X11
   std::function<void(Program&)> scan;  // what the scan does
   std::unique_ptr<Window> display, preview;
 };
 
 class MainTest : public testing::Test {
  protected:
-  void Start(const std::string& commandLine) {
-    host.SetCommandLine(commandLine);
-    Main(program, forms);
-  }
+  void Start(const std::string& commandLine) { Main(program, StartRequestOf(commandLine), forms); }
   void GiveList(std::size_t length) { files.AddFile(RootList, std::string(length, 'x')); }
 
-  TestHost host{1024, 768, "/s"};
+  TestHost host{1024, 768};
   MemorySettingsStore store;
   MemoryFiles files;
   ScriptedRandom random;
@@ -148,6 +148,21 @@ TEST_F(MainTest, PreviewBecomesAChildOfTheHostWindow) {
     EXPECT_EQ(program.PreviewHeight, 112);
     EXPECT_TRUE(files.IsFile(RootList));
     EXPECT_EQ(program.settings.CellSize, 0);
+  }
+}
+
+TEST_F(MainTest, WithoutAControlPanelSettingsAndPreviewAreAnOtherSwitch) {
+  forms.hasControlPanel = false;
+  const NativeHandle hostWindow = host.AddForeignWindow("", {10, 20, 162, 132});
+  for (const std::string& commandLine : {std::string("/c"), "/p " + std::to_string(hostWindow)}) {
+    SCOPED_TRACE(commandLine);
+    program.settings = {};
+    GiveList(254);
+    EXPECT_NO_THROW(Start(commandLine));
+    EXPECT_TRUE(forms.calls.empty());
+    EXPECT_FALSE(files.IsFile(RootList));  // checked, as for any other switch
+    EXPECT_EQ(program.settings.Pc_Spec, 40);
+    EXPECT_EQ(program.PreviewWidth, 0);
   }
 }
 

@@ -225,7 +225,7 @@ class RenderSession {
   std::ostream& out_;
   std::ostream& err_;
   std::ofstream trace_;
-  TestHost host_{o_.screenWidth, o_.screenHeight, "/s"};
+  TestHost host_{o_.screenWidth, o_.screenHeight};
   SeededClock clock_{host_.Clock(), o_.seed};
   ClockRandom random_{clock_};
   MemoryFiles files_{"C:\\Pikrim"};
@@ -234,8 +234,13 @@ class RenderSession {
   IconSource& icons_ = o_.iconsDir.empty() ? static_cast<IconSource&>(syntheticIcons_) : fileIcons_;
   SimulatedCd cd_{host_.Clock()};  // no disc: the music switches itself off
   Settings settings_;
-  DisplayForm form_{host_,  random_, settings_,
-                    icons_, cd_,     [this] { return OpenIconList(files_); }};
+  DisplayForm form_{host_,
+                    SaverSystemRun,
+                    random_,
+                    settings_,
+                    icons_,
+                    cd_,
+                    [this] { return OpenIconList(files_); }};
   CycleSummary cycle_;
   int frameNumber_ = 0;
   bool stopping_ = false;

@@ -29,11 +29,13 @@ int ForcedEffect(const wchar_t* variable) {
 
 // The windows start-up opens: the display, the scan window, the settings
 // dialog and the preview.
-class Win32StartupForms final : public StartupForms {
+class Win32StartupForms final : public StartupForms, public ControlPanelForms {
  public:
+  explicit Win32StartupForms(const StartRequest& start) : start_(start) {}
+
   void ShowDisplay(Program& program) override {
     display_ = std::make_unique<DisplayForm>(
-        program.host, program.random, program.settings, icons_, mci_,
+        program.host, start_, program.random, program.settings, icons_, mci_,
         [&program] { return OpenIconListOrHeld(program.files, program.HeldIconList); });
     display_->Show();
     // The feed starts at the first timer tick, after these are set.
@@ -45,6 +47,8 @@ class Win32StartupForms final : public StartupForms {
     scan.ShowModal();
     program.HeldIconList = scan.HeldList();
   }
+  ControlPanelForms* ControlPanel() override { return this; }
+
   void ShowSettingsModal(Program& program) override {
     SettingsDialog dialog(program.host, kit_, program.store, program.settings,
                           [this, &program] { ShowScanModal(program); });
@@ -59,6 +63,7 @@ class Win32StartupForms final : public StartupForms {
   }
 
  private:
+  StartRequest start_;
   Win32DialogKit kit_{GetModuleHandleW(nullptr)};
   std::unique_ptr<PreviewForm> preview_;
   Win32IconSource icons_{GetModuleHandleW(nullptr)};
@@ -68,14 +73,13 @@ class Win32StartupForms final : public StartupForms {
 
 }  // namespace
 
-int RunPikrim(Host& host) {
+void RunPikrim(Host& host, const StartRequest& start) {
   RegistrySettingsStore store;
   Win32Files files;
   Win32Clock clock;
   ClockRandom random(clock);
   Program program{host, store, files, random};
-  Win32StartupForms forms;
-  Main(program, forms);
+  Win32StartupForms forms(start);
+  Main(program, start, forms);
   host.RunUntilNoWindows();
-  return 0;
 }

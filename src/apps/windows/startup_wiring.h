@@ -2,8 +2,9 @@
 // services and the program's windows.
 #pragma once
 
+#include "common/start_request.h"
 #include "platform/host.h"
 
-// Builds the program's services and runs start-up, then serves events until no
-// window is left. Gives the process's exit code.
-int RunPikrim(Host& host);
+// Builds the program's services and runs start-up as `start` asks, then serves
+// events until no window is left.
+void RunPikrim(Host& host, const StartRequest& start);

@@ -28,8 +28,8 @@
 namespace {
 
 // The windows start-up opens on X11: the display and the scan window. The
-// settings are options and a file there, so neither the settings dialog nor
-// the Windows preview is ever asked for; they close at once.
+// settings are options and a file there, and there is no Windows preview, so
+// it has no control panel forms and starts in run mode only.
 class X11StartupForms final : public StartupForms {
  public:
   X11StartupForms(IconSource& icons, std::vector<std::string> iconFolders,
@@ -40,7 +40,7 @@ class X11StartupForms final : public StartupForms {
   // set then governs the first cycle already.
   void ShowDisplay(Program& program) override {
     display_ = std::make_unique<DisplayForm>(
-        program.host, program.random, program.settings, icons_, mci_,
+        program.host, SaverSystemRun, program.random, program.settings, icons_, mci_,
         [&program] { return OpenIconListOrHeld(program.files, program.HeldIconList); },
         KeyEnding::AnyKey);
     display_->SetNoIconsNotice(
@@ -64,12 +64,6 @@ class X11StartupForms final : public StartupForms {
     scan.ShowModal();
     program.HeldIconList = scan.HeldList();
   }
-  void ShowSettingsModal(Program&) override {}
-  Window& CreatePreview(Program& program) override {
-    preview_ = program.host.CreateWindow({}, nullptr);
-    return *preview_;
-  }
-  void RunPreview(Program&) override { preview_->Close(); }
 
  private:
   IconSource& icons_;
@@ -77,12 +71,11 @@ class X11StartupForms final : public StartupForms {
   const SaverOptions& options_;
   NoMci mci_;
   std::unique_ptr<DisplayForm> display_;
-  std::unique_ptr<Window> preview_;
 };
 
 }  // namespace
 
-int RunPikrim(Host& host, const SaverOptions& options) {
+void RunPikrim(Host& host, const SaverOptions& options) {
   FileSettingsStore file(SettingsFilePath());
   if (!file.ReadFailure().empty()) host.Report(file.ReadFailure() + "; using the default settings");
   OptionsOverStore store(file, options);
@@ -101,7 +94,6 @@ int RunPikrim(Host& host, const SaverOptions& options) {
     LoadSettings(store, program.settings);
     forms.ShowScanModal(program);
   }
-  Main(program, forms);
+  Main(program, SaverSystemRun, forms);
   host.RunUntilNoWindows();
-  return 0;
 }

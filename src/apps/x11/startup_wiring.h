@@ -7,5 +7,5 @@
 #include "startup/saver_options.h"
 
 // Runs start-up in run mode (after a new scan with -scan), then serves events
-// until no window is left. Gives the process's exit code.
-int RunPikrim(Host& host, const SaverOptions& options);
+// until no window is left.
+void RunPikrim(Host& host, const SaverOptions& options);

@@ -120,8 +120,7 @@ void TestPicture::Refresh() {
   host_.frames_.Record(image_.Name(), image_, std::move(ops));
 }
 
-TestHost::TestHost(int screenW, int screenH, std::string commandLine)
-    : screenW_(screenW), screenH_(screenH), commandLine_(std::move(commandLine)) {}
+TestHost::TestHost(int screenW, int screenH) : screenW_(screenW), screenH_(screenH) {}
 
 TestHost::~TestHost() = default;
 

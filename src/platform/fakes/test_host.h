@@ -145,11 +145,10 @@ struct CaptionAnimation {
 
 class TestHost : public Host {
  public:
-  explicit TestHost(int screenW = 1024, int screenH = 768, std::string commandLine = "/s");
+  explicit TestHost(int screenW = 1024, int screenH = 768);
   ~TestHost() override;
 
   // Host
-  std::string CommandLine() const override { return commandLine_; }
   int ScreenWidth() const override { return screenW_; }
   int ScreenHeight() const override { return screenH_; }
   std::vector<Rect> OtherMonitors() const override { return otherMonitors_; }
@@ -172,7 +171,6 @@ class TestHost : public Host {
   void Report(const std::string& line) override { reports_.push_back(line); }
 
   // What a test arranges
-  void SetCommandLine(std::string text) { commandLine_ = std::move(text); }
   void SetCursorPos(std::optional<Point> p) { cursor_ = p; }
   void SetOtherMonitors(std::vector<Rect> rects) { otherMonitors_ = std::move(rects); }
   void SetDpi(int dpi) { dpi_ = dpi; }
@@ -231,7 +229,6 @@ class TestHost : public Host {
   void ServeUntil(const std::function<bool()>& done);
 
   int screenW_, screenH_;
-  std::string commandLine_;
   std::optional<Point> cursor_;
   std::vector<Rect> otherMonitors_;
   TestClock clock_;
@@ -269,9 +266,8 @@ void DeliverDisplayChange(TestWindow& window);
 // cannot give.
 class LimitedMemoryTestHost : public TestHost {
  public:
-  LimitedMemoryTestHost(std::size_t maxPixels, int screenW, int screenH,
-                        std::string commandLine = "/s")
-      : TestHost(screenW, screenH, std::move(commandLine)), maxPixels_(maxPixels) {}
+  LimitedMemoryTestHost(std::size_t maxPixels, int screenW, int screenH)
+      : TestHost(screenW, screenH), maxPixels_(maxPixels) {}
   std::unique_ptr<Surface> CreateSurface(const std::string& name) override;
   // From now on, for every surface made so far too.
   void SetMaxPixels(std::size_t maxPixels) { maxPixels_ = maxPixels; }

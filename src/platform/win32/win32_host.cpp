@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/win32/app_window.h"
-#include "platform/win32/command_line.h"
 #include "platform/win32/dib_pixel_store.h"
 #include "platform/win32/guarded.h"
 #include "platform/win32/picture.h"
@@ -22,8 +21,6 @@ Win32Host::Win32Host(HINSTANCE instance) : instance_(instance) {
 }
 
 Win32Host::~Win32Host() { DestroyWindow(appWindow_); }
-
-std::string Win32Host::CommandLine() const { return Utf8FromWide(ArgumentsOf(GetCommandLineW())); }
 
 int Win32Host::ScreenWidth() const { return GetSystemMetrics(SM_CXSCREEN); }
 

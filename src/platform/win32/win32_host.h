@@ -22,7 +22,6 @@ class Win32Host final : public Host {
   Win32Host& operator=(const Win32Host&) = delete;
   ~Win32Host() override;
 
-  std::string CommandLine() const override;
   int ScreenWidth() const override;
   int ScreenHeight() const override;
   std::vector<Rect> OtherMonitors() const override;

@@ -108,17 +108,15 @@ std::unique_ptr<Host> OpenX11Host(const X11HostOptions& options, std::string& er
     XCloseDisplay(display);
     return nullptr;
   }
-  return std::make_unique<X11Host>(display, screen, format, embed, options.commandLine,
-                                   options.arguments);
+  return std::make_unique<X11Host>(display, screen, format, embed, options.arguments);
 }
 
 X11Host::X11Host(Display* display, int screen, const ImageFormat& format, XWindow embed,
-                 std::string commandLine, std::vector<std::string> arguments)
+                 std::vector<std::string> arguments)
     : display_(display),
       screenNumber_(screen),
       format_(format),
       embed_(embed),
-      commandLine_(std::move(commandLine)),
       arguments_(std::move(arguments)) {
   const XWindow root = RootWindow(display_, screenNumber_);
   colormap_ = XCreateColormap(display_, root, format_.visual, AllocNone);

@@ -10,8 +10,6 @@
 #include "platform/host.h"
 
 struct X11HostOptions {
-  // What the core reads as its command line ("/s": the full-screen display).
-  std::string commandLine = "/s";
   // Draw into this window instead of windows of the program's own: its size
   // is the screen, no input is watched, and the pointer is left alone.
   std::optional<unsigned long> embedInto;

@@ -24,12 +24,11 @@ class X11Host final : public Host {
   // Takes the connection; `format` is the 24-bit true-colour visual found on
   // `screen`; `embed` the window to draw into, or 0.
   X11Host(Display* display, int screen, const ImageFormat& format, XWindow embed,
-          std::string commandLine, std::vector<std::string> arguments);
+          std::vector<std::string> arguments);
   X11Host(const X11Host&) = delete;
   X11Host& operator=(const X11Host&) = delete;
   ~X11Host() override;
 
-  std::string CommandLine() const override { return commandLine_; }
   int ScreenWidth() const override { return screen_.Width(); }
   int ScreenHeight() const override { return screen_.Height(); }
   std::vector<Rect> OtherMonitors() const override;
@@ -82,7 +81,6 @@ class X11Host final : public Host {
   int screenNumber_;
   ImageFormat format_;
   XWindow embed_;
-  std::string commandLine_;
   std::vector<std::string> arguments_;
   bool runAgain_ = false;  // EndProgram starts the program again instead of ending it
   Colormap colormap_ = 0;
