@@ -15,6 +15,23 @@ display_list() {
   done
 }
 
+# display_grid_shot NAME SECONDS: after SECONDS, screenshots until the grid's corners (18, 4) and
+# (1005, 763) show the blue background, as they do between icons in flight (a zoom drop's enlarged
+# icons pass over them); prints that screenshot's path; false after 10 s more.
+display_grid_shot() {
+  local shot n
+  sleep "$2"
+  for n in $(seq 1 20); do
+    shot=$(e2e_screenshot "$1")
+    if [[ $(e2e_pixel "$shot" 18 4) == 0000FF && $(e2e_pixel "$shot" 1005 763) == 0000FF ]]; then
+      echo "$shot"
+      return 0
+    fi
+    sleep 0.5
+  done
+  return 1
+}
+
 # display_icon_list: a list naming Wine's own libraries, which hold many icons.
 display_icon_list() {
   display_list 'C:\windows\system32\shell32.dll' 'C:\windows\system32\user32.dll' \

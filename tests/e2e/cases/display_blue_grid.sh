@@ -11,8 +11,7 @@ display_setting BGM ' 0'
 display_setting pc_spec ' 10'
 display_icon_list
 display_start /s
-sleep 6
-shot=$(e2e_screenshot grid)
+shot=$(display_grid_shot grid 6) || e2e_fail "the grid's corners never showed the background"
 display_expect_pixel "$shot" 18 4 0000ff "the grid's top-left corner"
 display_expect_pixel "$shot" 1005 763 0000ff "the grid's bottom-right corner"
 display_expect_pixel "$shot" 17 4 000000 "the strip left of the grid"

@@ -19,8 +19,7 @@ settings=$(e2e_reg_query "$e2e_settings_key")
 display_start /s
 [[ $(e2e_window_geometry "$display_id") == "0 0 1024 768" ]] ||
   e2e_fail "the display window is at $(e2e_window_geometry "$display_id"), not on the primary"
-sleep 4
-shot=$(e2e_screenshot two_monitors)
+shot=$(display_grid_shot two_monitors 4) || e2e_fail "the grid's corners never showed the background"
 display_expect_pixel "$shot" 18 4 0000ff "the grid's top-left corner"
 display_expect_pixel "$shot" 1005 763 0000ff "the grid's bottom-right corner"
 display_expect_pixel "$shot" 1006 763 000000 "the strip right of the grid"
