@@ -171,17 +171,18 @@ void ScanWindow::TypeNext() {
 }
 
 void ScanWindow::Cancel() {
-  DropList();
+  StopScan(true);
   window_->Close();
   host_.EndProgram();
 }
 
-// The half-written list goes with its file closed first; an old list too,
-// unless another process's scan is writing the list (this one only waited).
-void ScanWindow::DropList() {
+// The half-written list goes with its file closed first. The old list goes
+// too when asked, unless another process's scan is writing the list (this
+// one only waited).
+void ScanWindow::StopScan(bool dropOldList) {
   phase_ = Phase::Cancelled;
   list_.reset();
-  if (lock_) DeleteIconList(files_);
+  if (dropOldList && lock_) DeleteIconList(files_);
   lock_.reset();
   listReady_ = false;
 }
@@ -193,10 +194,7 @@ void ScanWindow::OnClose() {
   Timer2_->SetEnabled(false);
   ZoomClose(host_, *window_, 0, 0);
   if (phase_ == Phase::Waiting || phase_ == Phase::Scanning) {
-    phase_ = Phase::Cancelled;
-    list_.reset();
-    lock_.reset();
-    listReady_ = false;
+    StopScan(false);
     host_.EndProgram();
   }
 }

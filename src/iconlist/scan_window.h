@@ -56,7 +56,8 @@ class ScanWindow : public WindowEvents, private ScanView {
   void Scan();      // Timer1
   void TypeNext();  // Timer2
   void Cancel();    // cmd_can
-  void DropList();  // what a cancel does to the list and ListReady
+  // What a stopped scan does to the list, the lock and ListReady.
+  void StopScan(bool dropOldList);
   // Takes the list's lock, showing another process's scan while it waits;
   // true when that scan left a usable list meanwhile.
   bool TakeListLock();

@@ -38,10 +38,11 @@ void DrawCentred(Surface& display, const TextFace& face, const std::vector<std::
 
 NoIconsNotice MakeNoIconsNotice(Host& host, std::vector<std::string> places) {
   return [&host, places = std::move(places)](Surface& display, std::int64_t records) {
+    const std::string reason = Reason(records);
     std::string searched;
     for (const std::string& place : places) searched += (searched.empty() ? "" : ", ") + place;
-    host.Report(Reason(records) + " Places searched: " + searched);
-    std::vector<std::string> lines = {Reason(records), "", "Places searched:"};
+    host.Report(reason + " Places searched: " + searched);
+    std::vector<std::string> lines = {reason, "", "Places searched:"};
     lines.insert(lines.end(), places.begin(), places.end());
     if (const std::unique_ptr<TextFace> face = TextFace::Find(kNoticeFont, host.Dpi())) {
       DrawCentred(display, *face, lines);

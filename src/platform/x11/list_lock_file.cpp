@@ -46,10 +46,17 @@ class HeldListLock final : public ListLock {
 
 }  // namespace
 
+// Only a regular file holds the lock: a pipe or a device put in its place
+// neither blocks the open nor takes the progress.
 std::unique_ptr<ListLock> TryLockListFile(const std::string& listPath) {
-  const int fd =
-      open(LockPathOf(listPath).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  const int fd = open(LockPathOf(listPath).c_str(),
+                      O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd < 0) return std::make_unique<HeldListLock>(-1);
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return std::make_unique<HeldListLock>(-1);
+  }
   int locked;
   do {
     locked = flock(fd, LOCK_EX | LOCK_NB);
