@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "median_reporter.h"
-#include "platform/raster/frame_shapes.h"
-#include "platform/surface.h"
+#include "platform/compositors/frame_shapes.h"
+#include "platform/raster/surface.h"
 
 namespace {
 

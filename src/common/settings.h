@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 // Where the settings live in the per-user store.
 inline constexpr const char* SettingsAppName = "Pikrim_Pw";

@@ -1,7 +1,7 @@
 // The screen and icon background colours of this run, random ones when asked.
 #pragma once
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 struct DisplayContext;
 

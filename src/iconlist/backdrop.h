@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/host.h"
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 inline constexpr int StoneTileSize = 100;
 

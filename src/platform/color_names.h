@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 enum class ColorNameStatus {
   Found,

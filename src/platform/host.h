@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 using NativeHandle = std::uintptr_t;  // a window handle as a number (HWND on Windows)
 

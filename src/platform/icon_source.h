@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 class IconSource {
  public:

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/settings.h"
+#include "platform/raster/surface.h"
 #include "platform/settings_store.h"
-#include "platform/surface.h"
 
 struct ScrollRange {
   int min, max, smallStep, largeStep;

@@ -10,7 +10,7 @@
 #include "common/settings.h"
 #include "platform/host.h"
 #include "platform/random.h"
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "stage/effect_states.h"
 #include "stage/shuffle.h"
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "platform/compositors/frame_shapes.h"
 #include "platform/numeric.h"
-#include "platform/raster/frame_shapes.h"
 
 // Fill effect 1, spiral sides.
 struct SpiralSidesState {

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "platform/compositors/frame_shapes.h"
 #include "platform/numeric.h"
-#include "platform/raster/frame_shapes.h"
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 struct DisplayContext;
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/compositors/frame_shapes.h"
 #include "platform/numeric.h"
-#include "platform/raster/frame_shapes.h"
 #include "stage/display_context.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // from and such a clear leaves as it is.
 #pragma once
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 struct DisplayContext;
 

@@ -12,8 +12,8 @@
 
 #include "common/settings.h"
 #include "platform/color_names.h"
+#include "platform/raster/surface.h"
 #include "platform/settings_store.h"
-#include "platform/surface.h"
 
 // Where the display draws.
 enum class SaverWindow {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "platform/win32/dib_draw.h"
 #include "platform/win32/dib_pixel_store.h"
 

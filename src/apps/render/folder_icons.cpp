@@ -8,7 +8,7 @@
 #include "iconlist/icon_list_writer.h"
 #include "iconlist/scan.h"
 #include "iconlist/theme_icons.h"
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "platform/x11/pixbuf_icon_source.h"
 #include "platform/x11/posix_files.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 // Writes the surface as a PNG file; false when it is empty or the file cannot be written.
 bool WritePng(const std::string& path, const Surface& image);

@@ -1,8 +1,8 @@
 #include "effects/clear/interlace.h"
 
+#include "platform/compositors/frame_shapes.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
-#include "platform/raster/frame_shapes.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
 

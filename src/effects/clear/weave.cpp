@@ -1,7 +1,7 @@
 #include "effects/clear/weave.h"
 
+#include "platform/compositors/frame_shapes.h"
 #include "platform/numeric.h"
-#include "platform/raster/frame_shapes.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
 

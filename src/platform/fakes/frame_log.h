@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 struct DrawOp {
   std::optional<BlitKind> blit;  // the blit drawn; empty for a fill

@@ -8,7 +8,7 @@
 
 #include "platform/raster/blit_axis.h"
 #include "platform/raster/pixel_rows.h"
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 class PixelBlock {
  public:

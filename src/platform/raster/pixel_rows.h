@@ -9,7 +9,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 namespace raster {
 

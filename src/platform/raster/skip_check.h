@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 namespace raster {
 

@@ -1,5 +1,5 @@
 // Surface members and the plain-memory pixel store.
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 #include <algorithm>
 #include <atomic>

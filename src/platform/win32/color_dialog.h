@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "platform/win32/windows_api.h"
 
 // Shows the colour dialog owned by owner, with CC_PREVENTFULLOPEN alone (no

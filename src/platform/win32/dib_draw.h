@@ -5,7 +5,7 @@
 // pixels again and counts as written, so whole copies and presenting see it.
 #pragma once
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "platform/win32/windows_api.h"
 
 class DibDraw {

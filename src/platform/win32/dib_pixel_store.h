@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "platform/win32/windows_api.h"
 
 std::unique_ptr<PixelStore> MakeDibPixelStore();

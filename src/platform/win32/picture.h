@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/host.h"
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "platform/win32/windows_api.h"
 
 class Win32Host;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 // One channel: 255 gives the source, 0 leaves the destination, rounded between.
 constexpr std::uint32_t BlendChannel(std::uint32_t source, std::uint32_t dest,

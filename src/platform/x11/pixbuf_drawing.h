@@ -3,7 +3,7 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "platform/x11/gobject_ptr.h"
 
 // The size an image of w x h takes inside a box of boxW x boxH: as large as

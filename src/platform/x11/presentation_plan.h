@@ -4,6 +4,6 @@
 
 #include <vector>
 
-#include "platform/written_area.h"
+#include "platform/raster/written_area.h"
 
 std::vector<PixelRect> RectsToPresent(const WrittenArea& written, int width, int height);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/host.h"
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 class TextFace {
  public:

@@ -3,7 +3,7 @@
 // presentation (a remote display).
 #pragma once
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "platform/x11/xlib.h"
 
 struct ImageFormat {

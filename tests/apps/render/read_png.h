@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 struct ReadBack {
   png_uint_32 width = 0, height = 0;

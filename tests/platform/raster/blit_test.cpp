@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/raster/blit_axis.h"
+#include "platform/raster/surface.h"
 #include "platform/raster/surface_test_util.h"
-#include "platform/surface.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/raster/surface.h"
 #include "platform/raster/surface_test_util.h"
-#include "platform/surface.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "surface_test_util.h"
 
 namespace {

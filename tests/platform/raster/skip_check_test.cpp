@@ -3,7 +3,7 @@
 // fill that skips pixels on the word of those marks.
 #include <gtest/gtest.h>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "surface_test_util.h"
 
 #ifdef PIKRIM_CHECK_SKIPS

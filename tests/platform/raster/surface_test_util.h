@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 // A surface of the given size, cleared to black.
 struct SizedSurface : Surface {

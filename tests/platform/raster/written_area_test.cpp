@@ -1,4 +1,4 @@
-#include "platform/written_area.h"
+#include "platform/raster/written_area.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/raster/pixel_block.h"
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 struct SquareCopy;
 

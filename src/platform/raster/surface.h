@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/written_area.h"
+#include "platform/raster/written_area.h"
 
 using ColorRef = std::uint32_t;  // 0x00BBGGRR, as stored colours are written
 using Pixel = std::uint32_t;     // 0x00RRGGBB, as a 32-bit DIB holds it

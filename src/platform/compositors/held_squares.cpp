@@ -1,4 +1,4 @@
-#include "platform/raster/held_squares.h"
+#include "platform/compositors/held_squares.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/compositors/frame_shapes.h"
 #include "platform/raster/blit_axis.h"
-#include "platform/raster/frame_shapes.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/compositors/frame_shapes.h"
 #include "platform/fakes/frame_log.h"
-#include "platform/raster/frame_shapes.h"
 #include "platform/raster/recorded_ops.h"
+#include "platform/raster/surface.h"
 #include "platform/raster/surface_test_util.h"
-#include "platform/surface.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "platform/raster/held_squares.h"
-#include "platform/surface.h"
+#include "platform/compositors/held_squares.h"
+#include "platform/raster/surface.h"
 
 // One family of a lines-apart frame: lines 0 .. count - 1 of the source (rows
 // or columns), each `thickness` pixels across and `length` pixels from the

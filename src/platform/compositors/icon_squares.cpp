@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/compositors/frame_shapes.h"
 #include "platform/raster/blit_axis.h"
-#include "platform/raster/frame_shapes.h"
 #include "platform/raster/pixel_rows.h"
 #include "platform/raster/skip_check.h"
 

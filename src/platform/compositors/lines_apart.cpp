@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/compositors/frame_shapes.h"
 #include "platform/raster/blit_axis.h"
-#include "platform/raster/frame_shapes.h"
 
 namespace {
 
