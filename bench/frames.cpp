@@ -221,7 +221,7 @@ class FrameTimer {
     const SteadyTime now = std::chrono::steady_clock::now();
     const long long allocated = heap::allocations.load();
     ++frames_;
-    const bool ours = f.picture == "Display" && rig_.form.Context().Effect == effect_;
+    const bool ours = f.picture == "Display" && rig_.form.Context().effect == effect_;
     if (ours && last_) {
       samples_.push_back(Ms(now - *last_));
       spentMs_ += samples_.back();
@@ -265,13 +265,13 @@ std::optional<FrameFigures> TimeFrames(const EffectCase& effect, ScreenSize scre
   DisplayContext& d = rig.Show();
   try {
     if (effect.fill) {
-      d.ForcedFill = effect.fill;
+      d.forcedFill = effect.fill;
       rig.host.RunUntilNoWindows();
     } else {
       rig.host.StopTimers();
       for (int round = 0; round < kMaxRounds && !timer.Enough(); ++round) {
         DrawFullGrid(d, rig.icons);
-        d.Effect = effect.name;
+        d.effect = effect.name;
         effect.clear(d);
         timer.Pause();
       }
@@ -289,7 +289,7 @@ double SetUpMs(int fill, ScreenSize screen, int iconSize) {
   Rig rig(screen.w, screen.h, iconSize);
   DisplayContext& d = rig.Show();
   rig.host.StopTimers();
-  d.ForcedFill = fill;
+  d.forcedFill = fill;
   std::vector<double> samples;
   for (int i = 0; i < 9; ++i) {
     DrawFullGrid(d, rig.icons);

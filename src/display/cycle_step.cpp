@@ -26,7 +26,7 @@ void BeginCycle(DisplayContext& d) {
   TakeHoldingArea(d);
   d.CycleStart = false;
   d.EffectStart = true;
-  ++d.CycleNumber;
+  ++d.cycleNumber;
   if (d.EffectSlot == 8) {
     ShuffleEffects(d);
     d.EffectSlot = 0;
@@ -38,11 +38,11 @@ void BeginCycle(DisplayContext& d) {
 
 void CycleStep(DisplayContext& d) {
   if (d.CycleStart) BeginCycle(d);
-  RunFill(d, d.ForcedFill ? d.ForcedFill : d.EffectOrder[d.EffectSlot][1]);
+  RunFill(d, d.forcedFill ? d.forcedFill : d.EffectOrder[d.EffectSlot][1]);
   if (d.PlacedCount != d.CellCount) return;
   CommitDisplay(d);
   TakeSnapshot(d);
-  RunClear(d, d.ForcedClear ? d.ForcedClear : d.EffectOrder[d.EffectSlot][2]);
+  RunClear(d, d.forcedClear ? d.forcedClear : d.EffectOrder[d.EffectSlot][2]);
   FillDisplay(d);
   d.CycleStart = true;
 }

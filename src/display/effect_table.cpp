@@ -64,7 +64,7 @@ const std::array<Sequence, 8> kClears = {{
 }};
 
 void Play(DisplayContext& d, const Step& step) {
-  d.Effect = step.name;
+  d.effect = step.name;
   step.run(d);
 }
 

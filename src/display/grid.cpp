@@ -26,9 +26,8 @@ void LayOutGrid(DisplayContext& d, int screenWidth, int screenHeight) {
   if (d.CellCount == 0) d.ColCount = d.RowCount = 0;
 
   const auto entries = static_cast<std::size_t>(d.CellCount) + 1;
-  for (auto* array : {&d.PosX, &d.PosY, &d.CellX, &d.CellY, &d.StepX, &d.StepY}) {
-    array->assign(entries, 0.0);
-  }
+  d.CellX.assign(entries, 0.0);
+  d.CellY.assign(entries, 0.0);
   d.CellOrder.assign(entries, 0);
 
   int n = 0;

@@ -1,6 +1,8 @@
 // Everything the display's effects share while the display is open: the grid,
 // the per-cell arrays, the surfaces, the cycle values and each effect's own
-// state. One instance, owned by the display form.
+// state. One instance, owned by the display form. The system's own values keep
+// the names it gives them (ColCount, Pic_Orgn); the program's own are in lower
+// camel case.
 #pragma once
 
 #include <array>
@@ -36,9 +38,9 @@ struct DisplayContext {
   int ColCount = 0, RowCount = 0, CellCount = 0;
   double ScreenW = 0, ScreenH = 0, CenterX = 0, CenterY = 0;
   // Per-cell arrays, entries 0..CellCount; cells use 1..CellCount.
-  std::vector<double> CellX, CellY, PosX, PosY, StepX, StepY;
+  std::vector<double> CellX, CellY;
+  // The random order of the cells that the fill or clear drawing now shuffled (ShuffleCells).
   std::vector<int> CellOrder;
-  double SpeedWork = 0, SpeedWork2 = 0;
   // The screen's scale s (its dpi / 96), taken at the load: the icon layout
   // is scaled by it, and so is every other length an effect draws.
   double scale = 1;
@@ -55,9 +57,9 @@ struct DisplayContext {
   int PlacedCount = 0;
   std::array<std::array<int, 3>, 9> EffectOrder{};  // [slot 1..8][1 fill, 2 clear]
   int EffectSlot = 8;
-  int CycleNumber = 0;  // cycles begun since the display opened, from 1
-  std::string Effect;   // the fill or clear procedure drawing now, for the frame trace
-  int ForcedFill = 0, ForcedClear = 0;  // developer tools: play this pair every cycle
+  int cycleNumber = 0;  // cycles begun since the display opened, from 1
+  std::string effect;   // the fill or clear procedure drawing now, for the frame trace
+  int forcedFill = 0, forcedClear = 0;  // developer tools: play this pair every cycle
 
   ShuffleScratch shuffle;
   EffectStates effects;

@@ -5,6 +5,7 @@
 
 #include "platform/compositors/frame_shapes.h"
 #include "platform/numeric.h"
+#include "stage/cell_flight.h"
 
 // Fill effect 1, spiral sides.
 struct SpiralSidesState {
@@ -14,15 +15,17 @@ struct SpiralSidesState {
   int SpiralLeft = 0, SpiralTop = 0;      // finished columns at the left, rows at the top
   int SpiralRight = 0, SpiralBottom = 0;  // rightmost open column, lowest open row bound
   double SpiralOriginX = 0, SpiralOriginY = 0;  // where every flight starts
+  double SpeedWork = 0;                         // frames of a leg; shrinks as the sides do
   // Per side, indexed by column (top, bottom) or row (right, left), 1..max(ColCount, RowCount).
   std::vector<double> SideTargetX, SideTargetY, SideStepX, SideStepY, SideX, SideY;
 };
 
 // Fill effect 2, flock.
 struct FlockState {
-  int FlockCount = 0;   // icons collected in the current flock
-  int FlockSource = 1;  // 1 edge middles, 2 centre, 3 edge points and a meeting point, 4 a corner
-  int FlockCorner = 0;  // for source 4: 0 top-left, 1 bottom-right, 2 bottom-left, 3 top-right
+  int FlockCount = 0;    // icons collected in the current flock
+  int FlockSource = 1;   // 1 edge middles, 2 centre, 3 edge points and a meeting point, 4 a corner
+  int FlockCorner = 0;   // for source 4: 0 top-left, 1 bottom-right, 2 bottom-left, 3 top-right
+  double SpeedWork = 0;  // frames of a leg
   // Per slot of the flock, entries 1..RowCount.
   std::vector<double> FlockTargetX, FlockTargetY;  // the slot's cell
   std::vector<double> FlockStartX, FlockStartY;    // where the current leg starts
@@ -36,6 +39,7 @@ struct ArcSwingState {
   int ArcCount = 0;
   bool ArcByQuadrant = true;
   int ArcPattern = 0;
+  double SpeedWork = 0;  // clock minutes a frame
   // Per slot of the group, entries 1..RowCount.
   std::vector<double> ArcTargetX, ArcTargetY;
   std::vector<double> ArcCenterX, ArcCenterY, ArcRadius;
@@ -50,6 +54,7 @@ struct ColumnTumbleState {
   int TumbleCorner = 0;  // 0..3, the corner of the current column's first quarter turn
   int TumbleTargetX = 0;
   double TumbleSlide = 0, TumbleSlideStep = 0;
+  double SpeedWork2 = 0;  // clock minutes a frame of the first quarter turn
   // Per strip row, entries 0..RowCount - 1.
   std::vector<double> TumbleStripY, TumbleFromBottom, TumbleFromTop;
 };
@@ -61,11 +66,14 @@ struct ColumnSpinState {
   int SpinPivotCase = 0;  // 0..3: where the pivot's orbit lies
   double SpinOrbitX = 0, SpinOrbitY = 0, SpinOrbitRadius = 0;
   double SpinPivotAngle = 0;  // clock minutes
+  double SpeedWork = 0;       // frames of the slide-in and of the fly-out
+  double SpeedWork2 = 0;      // clock minutes a frame of the spin
   // Per slot of the group, entries 1..RowCount.
   std::vector<double> SpinStripY;  // the slot's y in the holding strip and its row on the screen
   std::vector<double> SpinRadius;  // from the slot's icon centre up to the screen's centre row
   std::vector<int> SpinSense;      // under SpinMode 2: 0 clockwise, 1 counter-clockwise
   std::vector<double> SpinTargetX, SpinTargetY;  // the slot's cell
+  CellFlight flight;                             // the fly-out
 };
 
 // Fill effect 6, ring spiral.
@@ -76,10 +84,13 @@ struct RingSpiralState {
       0;  // 0.3 to 0.7 times the scale: radius change per drawn icon while the ring breathes
   double RingShrink = 0;  // radius decrease per drawn icon in the spin's last quarter
   int RingSense = 0;      // 0 the spin turns clockwise, 1 counter-clockwise
+  double SpeedWork = 0;   // frames of the fly-out
+  double SpeedWork2 = 0;  // pixels the radius loses a frame of the fall
   // Per slot of the group, entries 1..RowCount.
   std::vector<double> RingStripY;                // the slot's y in the holding strip
   std::vector<double> RingAngle;                 // the slot's angle on the ring, clock minutes
   std::vector<double> RingTargetX, RingTargetY;  // the slot's cell
+  CellFlight flight;                             // the fly-out
 };
 
 // Fill effect 7, column cartwheel.
@@ -98,12 +109,30 @@ struct ZoomDropState {
   std::vector<double> ZoomStripY;
   double ZoomStartW = 0, ZoomStartH = 0;
   double ZoomW = 0, ZoomH = 0;
+  double SpeedWork = 0;  // the pace the growth is worked out from
+};
+
+// The clear to the corners, which ends clear sequence 1.
+struct CornersState {
+  double SpeedWork = 0;           // frames of the flight
+  std::vector<int> TargetCorner;  // per cell (1..CellCount): 1 top-left .. 4 bottom-right
+  CellFlight flight;
+};
+
+// The fly-outs, which end clear sequences 2 and 3.
+struct FlyOutState {
+  double SpeedWork = 0;           // pixels a frame
+  std::vector<int> FlyDirection;  // per cell (1..CellCount): 1..4 of the mode's directions
+  // Per cell, StepX or StepY (by direction) flags the icon as gone with 1.
+  CellFlight flight;
 };
 
 // Clear sequences 1 and 2, the ring dances.
 struct RingDanceState {
   // Top-left corner of each cell's icon centred on its ring point (1..CellCount).
   std::vector<double> CircleX, CircleY;
+  double SpeedWork = 0;  // frames of a leg's length
+  CellFlight flight;
 };
 
 // Clear sequence 3, the vortex dance.
@@ -114,6 +143,10 @@ struct VortexDanceState {
   std::vector<int> VortexRadius, VortexAngle;
   std::vector<double> VortexTargetX, VortexTargetY;
   std::vector<double> VortexParkX, VortexParkY;
+  // Per cell, the way it turns in the spiral: 0 clockwise inwards, 1 the other way.
+  std::vector<int> VortexSense;
+  double SpeedWork = 0;  // frames of the glide out and of the glide home
+  CellFlight flight;
   // The headings of the whole minutes an angle can reach, worked out once.
   std::vector<Heading> minuteHeadings;
 };
@@ -129,6 +162,8 @@ struct EffectStates {
   RingSpiralState ringSpiral;
   ColumnCartwheelState columnCartwheel;
   ZoomDropState zoomDrop;
+  CornersState corners;
+  FlyOutState flyOut;
   // The icon squares of a dance or clear frame drawn from the snapshot.
   std::vector<SquareCopy> snapshotSquares;
   // The snapshot's icon squares while a clear holds them apart from Pic_Copy.

@@ -76,10 +76,11 @@ double StepPerFrame(double from, double to, double frames) {
   return frames == 0 ? 0 : (from - to) / frames;
 }
 
-void MoveCells(DisplayContext& d, double signX, double signY) {
+void StartAtCells(const DisplayContext& d, CellFlight& flight) {
+  flight.Reset(d.CellCount);
   for (int i = 1; i <= d.CellCount; ++i) {
-    d.PosX[i] += signX * d.StepX[i];
-    d.PosY[i] += signY * d.StepY[i];
+    flight.PosX[i] = d.CellX[i];
+    flight.PosY[i] = d.CellY[i];
   }
 }
 
@@ -99,18 +100,19 @@ void FillOnDisplay(DisplayContext& d, double x1, double y1, double x2, double y2
                      d.settings.back_color);
 }
 
-void FlyGroupToCells(DisplayContext& d, const std::vector<double>& stripY,
-                     const std::vector<double>& targetX, const std::vector<double>& targetY) {
+void FlyGroupToCells(DisplayContext& d, CellFlight& flight, double frames,
+                     const std::vector<double>& stripY, const std::vector<double>& targetX,
+                     const std::vector<double>& targetY) {
   for (int i = 1; i <= d.RowCount; ++i) {
-    d.StepX[i] = StepPerFrame(targetX[i], d.PosX[i], d.SpeedWork);
-    d.StepY[i] = StepPerFrame(targetY[i], d.PosY[i], d.SpeedWork);
+    flight.StepX[i] = StepPerFrame(targetX[i], flight.PosX[i], frames);
+    flight.StepY[i] = StepPerFrame(targetY[i], flight.PosY[i], frames);
   }
-  for (int f = 1; f <= d.SpeedWork; ++f) {
+  for (int f = 1; f <= frames; ++f) {
     RestoreDisplay(d);
     for (int i = 1; i <= d.RowCount; ++i) {
-      d.PosX[i] += d.StepX[i];
-      d.PosY[i] += d.StepY[i];
-      DrawIconSquare(d, d.Pic_Null, 0, stripY[i], d.PosX[i], d.PosY[i], Rop::SRCPAINT);
+      flight.PosX[i] += flight.StepX[i];
+      flight.PosY[i] += flight.StepY[i];
+      DrawIconSquare(d, d.Pic_Null, 0, stripY[i], flight.PosX[i], flight.PosY[i], Rop::SRCPAINT);
     }
     EndFrame(d);
   }

@@ -8,6 +8,7 @@
 #include "platform/compositors/frame_shapes.h"
 #include "platform/numeric.h"
 #include "platform/raster/surface.h"
+#include "stage/cell_flight.h"
 
 struct DisplayContext;
 
@@ -52,8 +53,8 @@ int CappedPace(const DisplayContext& d);
 // What a flying position is lowered by per frame to go from `from` to `to` in
 // `frames` frames: (from - to) / frames; 0 when there are no frames to fly.
 double StepPerFrame(double from, double to, double frames);
-// Moves every cell's PosX, PosY by its StepX, StepY, times signX and signY.
-void MoveCells(DisplayContext& d, double signX, double signY);
+// Every cell's icon in flight from its cell, standing still (entries 1..CellCount).
+void StartAtCells(const DisplayContext& d, CellFlight& flight);
 // Copies the whole snapshot Pic_Copy over Display.
 void ShowSnapshot(DisplayContext& d);
 // The turn per frame, in clock minutes, of the pace: (11 - icon_Fast) / 10 in
@@ -63,11 +64,12 @@ double MinuteStep(const DisplayContext& d);
 // with the screen background, every value rounded half to even.
 void FillOnDisplay(DisplayContext& d, double x1, double y1, double x2, double y2);
 // The fly-out of a collected group: slots 1..RowCount of the holding strip
-// (y stripY[i]) fly from PosX, PosY straight to targetX, targetY in SpeedWork
-// frames, ORed over the picture; a last frame sets them down opaque and
-// commits the screen.
-void FlyGroupToCells(DisplayContext& d, const std::vector<double>& stripY,
-                     const std::vector<double>& targetX, const std::vector<double>& targetY);
+// (y stripY[i]) fly from the flight's PosX, PosY straight to targetX, targetY
+// in `frames` frames, ORed over the picture; a last frame sets them down
+// opaque and commits the screen.
+void FlyGroupToCells(DisplayContext& d, CellFlight& flight, double frames,
+                     const std::vector<double>& stripY, const std::vector<double>& targetX,
+                     const std::vector<double>& targetY);
 // A lines-apart frame that first fills (0, 0)-(ScreenW - 1, ScreenH - 1) of
 // Display with the screen background; its families are left empty.
 LinesApart BackgroundLinesFrame(const DisplayContext& d);

@@ -10,13 +10,15 @@
 
 namespace {
 
-// Every cell's icon square, from its cell to its PosX, PosY.
-std::vector<SquareCopy>& SnapshotSquares(DisplayContext& d) {
+// Every cell's icon square, from its cell to where `at` places it (at its
+// cell again when `at` is null).
+std::vector<SquareCopy>& SnapshotSquares(DisplayContext& d, const CellFlight* at) {
   std::vector<SquareCopy>& squares = d.effects.snapshotSquares;
   squares.resize(d.CellCount);
   for (int i = 1; i <= d.CellCount; ++i) {
-    squares[i - 1] = {RoundHalfEven(d.CellX[i]), RoundHalfEven(d.CellY[i]),
-                      RoundHalfEven(d.PosX[i]), RoundHalfEven(d.PosY[i])};
+    const double x = at ? at->PosX[i] : d.CellX[i], y = at ? at->PosY[i] : d.CellY[i];
+    squares[i - 1] = {RoundHalfEven(d.CellX[i]), RoundHalfEven(d.CellY[i]), RoundHalfEven(x),
+                      RoundHalfEven(y)};
   }
   return squares;
 }
@@ -30,10 +32,12 @@ const char* RopName(Rop rop) { return rop == Rop::SRCCOPY ? "SRCCOPY" : "SRCPAIN
 
 }  // namespace
 
-SnapshotHold::SnapshotHold(DisplayContext& d, Rop rop) : d_(d) {
+SnapshotHold::SnapshotHold(DisplayContext& d, Rop rop, const CellFlight& icons)
+    : d_(d), icons_(icons) {
   d.Pic_Copy.Resize(0, 0);
   const int size = RoundHalfEven(d.settings.icon_Size);
-  d.effects.snapshotIcons.Take(d.Pic_Dummy, SnapshotSquares(d), size, size, rop);
+  // The squares are taken from the cells; where the icons will fly is of no matter yet.
+  d.effects.snapshotIcons.Take(d.Pic_Dummy, SnapshotSquares(d, nullptr), size, size, rop);
 }
 
 SnapshotHold::~SnapshotHold() {
@@ -50,7 +54,7 @@ void SnapshotHold::DrawFrame(Rop rop, BlitKind blit) const {
   frame.w = frame.h = RoundHalfEven(d_.settings.icon_Size);
   frame.rop = rop;
   frame.blit = blit;
-  frame.squares = SnapshotSquares(d_);
+  frame.squares = SnapshotSquares(d_, &icons_);
   frame.held = &held;
   frame.sourceName = d_.Pic_Copy.Name();
   if (kCheckHolds && !held.Empty() &&

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/raster/surface.h"
+#include "stage/cell_flight.h"
 
 struct DisplayContext;
 
@@ -17,16 +18,17 @@ inline constexpr bool kCheckHolds = false;
 
 class SnapshotHold {
  public:
-  // Holds the squares that frames drawn with `rop` read and lets Pic_Copy go.
-  SnapshotHold(DisplayContext& d, Rop rop);
+  // Holds the squares that frames drawn with `rop` read and lets Pic_Copy go;
+  // the frames draw every cell's icon where `icons` has it.
+  SnapshotHold(DisplayContext& d, Rop rop, const CellFlight& icons);
   // Lets the squares go and copies the snapshot into Pic_Copy again.
   ~SnapshotHold();
   SnapshotHold(const SnapshotHold&) = delete;
   SnapshotHold& operator=(const SnapshotHold&) = delete;
 
   // A frame of the snapshot's icons: fills Display with the screen
-  // background, then copies every cell's icon square onto Display at the
-  // cell's PosX, PosY, in cell order (later cells over earlier ones), each
+  // background, then copies every cell's icon square onto Display at its
+  // PosX, PosY in the flight, in cell order (later cells over earlier ones), each
   // copy made (and reported, from Pic_Copy) as a blit of kind `blit`, a
   // Stretch being one at unchanged size; drawn in one pass. In the checking
   // build a frame the held squares cannot serve (another rop, Pic_Dummy
@@ -35,6 +37,7 @@ class SnapshotHold {
 
  private:
   DisplayContext& d_;
+  const CellFlight& icons_;
 };
 
 // In the checking build, stops the program with a message when the snapshot's

@@ -41,7 +41,7 @@ TEST(IconFeed, AnIconFileTakesTheIconFilePathWhateverTheCase) {
   f.host.AtTime(60000, [&] { f.host.EndProgram(); });
   f.Run();
   // The broken icon file still uses a cell: a plain icon_color square.
-  EXPECT_GE(f.form.Context().CycleNumber, 2);
+  EXPECT_GE(f.form.Context().cycleNumber, 2);
   EXPECT_EQ(f.icons.Drawn().front().first, "C:\\a.Ico");
 }
 
@@ -137,10 +137,10 @@ TEST(EffectCycle, FirstCyclePlaysRowOneOfAFreshShuffleAndTheNinthReshuffles) {
   std::vector<Seen> seen;
   f.host.Frames().onFrame = [&](const Frame&, const Surface&) {
     const DisplayContext& d = f.form.Context();
-    if (seen.empty() || seen.back().cycle != d.CycleNumber) {
-      seen.push_back({d.CycleNumber, d.EffectSlot, d.EffectOrder});
+    if (seen.empty() || seen.back().cycle != d.cycleNumber) {
+      seen.push_back({d.cycleNumber, d.EffectSlot, d.EffectOrder});
     }
-    if (d.CycleNumber == 10) f.host.AtFrame(0, [&] { f.host.EndProgram(); });
+    if (d.cycleNumber == 10) f.host.AtFrame(0, [&] { f.host.EndProgram(); });
   };
   f.Run();
   ASSERT_GE(seen.size(), 10u);
@@ -176,7 +176,7 @@ TEST(EffectCycle, TheFillsHoldingAreaAndTheClearsSnapshotTakeTurns) {
     EXPECT_TRUE(copy == 0 || copy == screen);
     EXPECT_LE(held, screen);
     ++(null ? fillFrames : copy ? copyFrames : heldFrames);
-    if (d.CycleNumber == 10) f.host.AtFrame(0, [&] { f.host.EndProgram(); });
+    if (d.cycleNumber == 10) f.host.AtFrame(0, [&] { f.host.EndProgram(); });
   };
   f.Run();
   EXPECT_GT(fillFrames, 0);

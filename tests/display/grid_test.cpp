@@ -130,7 +130,7 @@ TEST(Grid, AScaledIconReachesTheHoldingStripWhole) {
   f.host.SetDpi(192);
   f.icons.AddFile("C:\\a.dll", 1);
   DisplayContext& d = f.Load();
-  d.ForcedFill = 8;  // the zoom drop keeps the first icons in its strip
+  d.forcedFill = 8;  // the zoom drop keeps the first icons in its strip
   ShowIconsOf(d, f.icons, "C:\\a.dll");
   const Pixel icon = SyntheticIcons::IconColor("C:\\a.dll", 0);
   const int top = 6;  // the first slot's y: the margin, 3 x 2

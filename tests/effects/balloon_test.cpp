@@ -157,6 +157,6 @@ TEST(Balloon, IsClearSequenceEight) {
   DisplayContext& d = f.Load();
   FillGrid(f, d);
   RunClear(d, 8);
-  EXPECT_EQ(d.Effect, "ClearBalloon");
+  EXPECT_EQ(d.effect, "ClearBalloon");
   EXPECT_EQ(f.host.Frames().Count(), 48);
 }

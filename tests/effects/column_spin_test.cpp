@@ -85,8 +85,8 @@ TEST(ColumnSpin, FramesPerGroupFollowThePace) {
   DisplayFixture f(190, 152);
   DisplayContext& d = LoadAtPace(f, 1);
   EXPECT_EQ(FramesOfOneGroup(f, d), 11 + 32 + 11);
-  EXPECT_EQ(d.SpeedWork, 10);
-  EXPECT_EQ(d.SpeedWork2, 2.0);
+  EXPECT_EQ(d.effects.columnSpin.SpeedWork, 10);
+  EXPECT_EQ(d.effects.columnSpin.SpeedWork2, 2.0);
   EXPECT_EQ(d.effects.columnSpin.SpinCount, 0);
   EXPECT_EQ(d.PlacedCount, 4);
 }

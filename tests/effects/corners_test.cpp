@@ -34,7 +34,7 @@ TEST(Corners, LastsTwentyFramesPerPaceAndEndsOnTheBackground) {
     d.settings.icon_Fast = static_cast<std::int16_t>(c.pace);
     ClearToCorners(d);
     EXPECT_EQ(f.host.Frames().Count(), c.frames) << "pace " << c.pace;
-    EXPECT_EQ(d.SpeedWork, 20 * c.pace);
+    EXPECT_EQ(d.effects.corners.SpeedWork, 20 * c.pace);
     EXPECT_TRUE(AllOneColor(Pixels(d.Display), PixelFromColorRef(0x00203040))) << c.pace;
   }
 }
@@ -81,7 +81,7 @@ TEST(Corners, EveryIconArrivesAtItsCornerWhereThePileIsOred) {
     int cell, x, y;
   } arrivals[] = {{1, 0, 0}, {2, kW - 32, 0}, {3, 0, kH - 32}, {4, kW - 32, kH - 32}};
   for (const auto& a : arrivals) {
-    EXPECT_EQ(d.CellOrder[a.cell], a.cell);
+    EXPECT_EQ(d.effects.corners.TargetCorner[a.cell], a.cell);
     EXPECT_EQ(OpOfCell(end, d, a.cell)->dx, a.x) << "cell " << a.cell;
     EXPECT_EQ(OpOfCell(end, d, a.cell)->dy, a.y) << "cell " << a.cell;
   }

@@ -52,8 +52,8 @@ void FeedIcons(DisplayFixture& f, DisplayContext& d, int count) {
 // Plays one whole cycle of fill `fill` and clear `clear`: one icon per cell,
 // the last one running the clear. Gives the frames drawn.
 int PlayOneCycle(DisplayFixture& f, DisplayContext& d, int fill, int clear) {
-  d.ForcedFill = fill;
-  d.ForcedClear = clear;
+  d.forcedFill = fill;
+  d.forcedClear = clear;
   const int before = f.host.Frames().Count();
   FeedIcons(f, d, d.CellCount);
   return f.host.Frames().Count() - before;
@@ -102,7 +102,7 @@ TEST(Extremes, FillsDrawTheirFirstIconsOnA4KScreen) {
     f.host.SetPumpBudget(kPumpBudget);
     DisplayContext& d = f.Load();
     ASSERT_EQ(d.CellCount, 128 * 72);
-    d.ForcedFill = k;
+    d.forcedFill = k;
     ASSERT_NO_THROW(FeedIcons(f, d, 2 * d.RowCount)) << "fill " << k;
     EXPECT_GT(f.host.Frames().Count(), 0) << "fill " << k;
     EXPECT_LE(f.host.Frames().Count(), kFrameBound) << "fill " << k;

@@ -56,7 +56,9 @@ TEST(FlyOut, AnIconAtXThreeMovingLeftIsGoneAfterTwoFrames) {
   d.settings.icon_Fast = 4;  // SpeedWork 35: 3 - 70 < -32
   QueueDirections(f, d, 1, {{1, 2}});
   std::vector<double> flag;
-  f.host.Frames().onFrame = [&](const Frame&, const Surface&) { flag.push_back(d.StepX[1]); };
+  f.host.Frames().onFrame = [&](const Frame&, const Surface&) {
+    flag.push_back(d.effects.flyOut.flight.StepX[1]);
+  };
   ClearFlyOut(d, 2);
   f.host.Frames().onFrame = nullptr;
   ASSERT_GE(flag.size(), 2u);
@@ -93,8 +95,8 @@ TEST(FlyOut, OnlyTheDownLeftDiagonalTestsTheBottomOneIconFurtherDown) {
   QueueDirections(f, d, 2, {{4, 1}, {24, 3}});
   std::vector<double> rightFlag, leftFlag;
   f.host.Frames().onFrame = [&](const Frame&, const Surface&) {
-    rightFlag.push_back(d.StepX[4]);
-    leftFlag.push_back(d.StepY[24]);
+    rightFlag.push_back(d.effects.flyOut.flight.StepX[4]);
+    leftFlag.push_back(d.effects.flyOut.flight.StepY[24]);
   };
   ClearFlyOut(d, 3);
   f.host.Frames().onFrame = nullptr;

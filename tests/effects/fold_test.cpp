@@ -181,7 +181,7 @@ TEST(Fold, ClearSequencesFiveAndSixFoldByRowsAndByColumns) {
     DisplayContext& d = f.Load();
     FillGrid(f, d);
     RunClear(d, c.sequence);
-    EXPECT_EQ(d.Effect, c.name);
+    EXPECT_EQ(d.effect, c.name);
     EXPECT_EQ(f.host.Frames().Count(), c.frames) << c.name;
   }
 }

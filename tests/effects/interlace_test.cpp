@@ -134,6 +134,6 @@ TEST(Interlace, IsClearSequenceSeven) {
   DisplayContext& d = f.Load();
   f.random.Queue(kColumns);
   RunClear(d, 7);
-  EXPECT_EQ(d.Effect, "ClearInterlace");
+  EXPECT_EQ(d.effect, "ClearInterlace");
   EXPECT_EQ(f.host.Frames().Count(), 152 / 4);
 }

@@ -71,8 +71,8 @@ TEST(RingDance, EachFigureWalksItsLegsAndEndsOnTheSnapshot) {
     EXPECT_EQ(frames.back().ops[0].blit, BlitKind::Copy);
     EXPECT_EQ(frames.back().ops[0].dw, kW);
     EXPECT_TRUE(ShowsSnapshot(d)) << "figure " << c.figure;
-    EXPECT_NEAR(d.PosX[1], d.CellX[1], 1e-9);
-    EXPECT_NEAR(d.PosY[1], d.CellY[1], 1e-9);
+    EXPECT_NEAR(d.effects.ringDance.flight.PosX[1], d.CellX[1], 1e-9);
+    EXPECT_NEAR(d.effects.ringDance.flight.PosY[1], d.CellY[1], 1e-9);
   }
 }
 
@@ -110,7 +110,9 @@ TEST(RingDance, FiguresLastFourTimesSpeedWorkAndOneFrame) {
       RingDance(d, figure);
       EXPECT_EQ(f.host.Frames().Count() - before, c.frames) << "pace " << c.pace;
       EXPECT_TRUE(ShowsSnapshot(d)) << "pace " << c.pace << " figure " << figure;
-      EXPECT_FALSE(std::isnan(d.PosX[1]) || std::isnan(d.StepX[1])) << "pace " << c.pace;
+      EXPECT_FALSE(std::isnan(d.effects.ringDance.flight.PosX[1]) ||
+                   std::isnan(d.effects.ringDance.flight.StepX[1]))
+          << "pace " << c.pace;
     }
   }
 }

@@ -81,7 +81,7 @@ TEST(RingSpiral, ContractionFollowsThePaceThenTheSpinAndTheFlyOut) {
     ASSERT_EQ(frames.size(), static_cast<std::size_t>(c.contraction + 1 + 61 + c.fly + 1))
         << "pace " << c.pace;
     // Slot RowCount stands straight up: its height above the centre is the radius.
-    const double step = d.SpeedWork2, r0 = 2 * (d.CenterY - 16) / 3;
+    const double step = d.effects.ringSpiral.SpeedWork2, r0 = 2 * (d.CenterY - 16) / 3;
     for (int k = 0; k < c.contraction; ++k) {
       const DrawOp top = StripOps(d, frames[k]).back();
       EXPECT_LE(std::abs(RadiusOf(d, top, 60) - (d.CenterX - 16 - k * step)), 1)

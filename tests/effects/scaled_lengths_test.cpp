@@ -40,7 +40,7 @@ const Length kLengths[] = {
     {"fly-out: pixels a frame at pace 4",
      [](DisplayFixture&, DisplayContext& d) {
        ClearFlyOut(d, 2);
-       return d.SpeedWork;
+       return d.effects.flyOut.SpeedWork;
      },
      35, 70},
     {"vortex: radius of an icon drawn at 0 of the range",
@@ -104,7 +104,7 @@ const Length kLengths[] = {
      [](DisplayFixture&, DisplayContext& d) {
        d.EffectStart = true;
        FillRingSpiral(d);
-       return d.SpeedWork2;
+       return d.effects.ringSpiral.SpeedWork2;
      },
      17, 34},
     {"ring spiral: pixels the ring breathes a drawn icon",

@@ -101,7 +101,7 @@ TEST(VortexDance, TurningSenseZeroGoesClockwiseInAndBackOut) {
     const auto& frames = f.host.Frames().Frames();
     auto xAt = [&](int frame) { return OpOfCell(frames[frame - 1], d, 1)->dx; };
     EXPECT_EQ(d.effects.vortexDance.VortexRadius[1], 60);
-    EXPECT_EQ(d.CellOrder[1], c.sense);
+    EXPECT_EQ(d.effects.vortexDance.VortexSense[1], c.sense);
     EXPECT_EQ(xAt(S + 1), 98) << "sense " << c.sense;
     EXPECT_EQ(xAt(S + 2), c.inX) << "sense " << c.sense;
     EXPECT_EQ(xAt(S + 119), c.outX59) << "sense " << c.sense;

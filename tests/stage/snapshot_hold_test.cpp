@@ -14,11 +14,10 @@ namespace {
 // 16 x 12 cells of 38 pixels with 32-pixel icons.
 constexpr int kW = 608, kH = 456;
 
-void EveryIconAtItsCell(DisplayContext& d) {
-  for (int i = 1; i <= d.CellCount; ++i) {
-    d.PosX[i] = d.CellX[i];
-    d.PosY[i] = d.CellY[i];
-  }
+CellFlight EveryIconAtItsCell(const DisplayContext& d) {
+  CellFlight icons;
+  StartAtCells(d, icons);
+  return icons;
 }
 
 }  // namespace
@@ -31,10 +30,10 @@ TEST(SnapshotHold, DrawsFromTheHeldSquaresAndGivesPicCopyBack) {
   FillGrid(f, d);
   const std::vector<Pixel> snapshot = PixelsOf(d.Pic_Copy);
   {
-    const SnapshotHold hold(d, Rop::SRCCOPY);
+    const CellFlight icons = EveryIconAtItsCell(d);
+    const SnapshotHold hold(d, Rop::SRCCOPY, icons);
     EXPECT_EQ(d.Pic_Copy.Width(), 0);
     EXPECT_GT(d.effects.snapshotIcons.PixelCount(), 0u);
-    EveryIconAtItsCell(d);
     d.Display.Clear();
     hold.DrawFrame(Rop::SRCCOPY);
     EXPECT_EQ(PixelsOf(d.Display), snapshot);
@@ -70,8 +69,8 @@ TEST(SnapshotHoldDeathTest, AMisuseInsideTheHoldStopsWithAMessage) {
     DisplayFixture f(kW, kH);
     DisplayContext& d = f.Load();
     FillGrid(f, d);
-    const SnapshotHold hold(d, Rop::SRCPAINT);
-    EveryIconAtItsCell(d);
+    const CellFlight icons = EveryIconAtItsCell(d);
+    const SnapshotHold hold(d, Rop::SRCPAINT, icons);
     hold.DrawFrame(Rop::SRCPAINT);
     EXPECT_DEATH(m.step(d, hold), m.message) << m.what;
   }

@@ -95,8 +95,8 @@ class RenderSession {
            << o_.screenWidth << "x" << o_.screenHeight << " screen\n";
       return 1;
     }
-    d.ForcedFill = o_.fill;
-    d.ForcedClear = o_.clear;
+    d.forcedFill = o_.fill;
+    d.forcedClear = o_.clear;
     try {
       host_.RunUntilNoWindows();
     } catch (const ProgramEnded&) {
@@ -168,17 +168,17 @@ class RenderSession {
   void OnFrame(const Frame& frame, const Surface& image) {
     if (stopping_ || frame.picture != "Display") return;
     const DisplayContext& d = form_.Context();
-    if (d.CycleNumber != cycle_.cycle) {
+    if (d.cycleNumber != cycle_.cycle) {
       if (cycle_.frames > 0) PrintSummary(false);
       // Under --cycles the run ends at the first frame of the cycle after the last.
-      if (o_.frames == 0 && d.CycleNumber > o_.cycles) return Stop();
+      if (o_.frames == 0 && d.cycleNumber > o_.cycles) return Stop();
       BeginSummary(d);
     }
     ++frameNumber_;
     ++cycle_.frames;
-    cycle_.Saw(d.Effect);
+    cycle_.Saw(d.effect);
     if (trace_.is_open())
-      trace_ << TraceLine(frameNumber_, d.CycleNumber, d.Effect, frame.ops) << '\n';
+      trace_ << TraceLine(frameNumber_, d.cycleNumber, d.effect, frame.ops) << '\n';
     if (!o_.outDir.empty() && (frameNumber_ - 1) % o_.pngEvery == 0) WriteFrame(image);
     if (frameNumber_ == o_.frames) Stop();
   }
@@ -193,9 +193,9 @@ class RenderSession {
 
   void BeginSummary(const DisplayContext& d) {
     cycle_ = CycleSummary{};
-    cycle_.cycle = d.CycleNumber;
-    cycle_.fill = d.ForcedFill ? d.ForcedFill : d.EffectOrder[d.EffectSlot][1];
-    cycle_.clear = d.ForcedClear ? d.ForcedClear : d.EffectOrder[d.EffectSlot][2];
+    cycle_.cycle = d.cycleNumber;
+    cycle_.fill = d.forcedFill ? d.forcedFill : d.EffectOrder[d.EffectSlot][1];
+    cycle_.clear = d.forcedClear ? d.forcedClear : d.EffectOrder[d.EffectSlot][2];
   }
 
   void PrintSummary(bool stopped) {

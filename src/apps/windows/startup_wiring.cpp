@@ -39,8 +39,8 @@ class Win32StartupForms final : public StartupForms, public ControlPanelForms {
         [&program] { return OpenIconListOrHeld(program.files, program.HeldIconList); });
     display_->Show();
     // The feed starts at the first timer tick, after these are set.
-    display_->Context().ForcedFill = ForcedEffect(L"PIKRIM_FILL");
-    display_->Context().ForcedClear = ForcedEffect(L"PIKRIM_CLEAR");
+    display_->Context().forcedFill = ForcedEffect(L"PIKRIM_FILL");
+    display_->Context().forcedClear = ForcedEffect(L"PIKRIM_CLEAR");
   }
   void ShowScanModal(Program& program) override {
     ScanWindow scan(program.host, program.files, icons_, program.ListReady);

@@ -46,8 +46,8 @@ class X11StartupForms final : public StartupForms {
     display_->SetNoIconsNotice(
         MakeNoIconsNotice(program.host, DriveRoots(program.files.DriveList())));
     display_->Show();
-    display_->Context().ForcedFill = options_.fill;
-    display_->Context().ForcedClear = options_.clear;
+    display_->Context().forcedFill = options_.fill;
+    display_->Context().forcedClear = options_.clear;
   }
   // In the icon folders one file per icon and theme, of the size that shows
   // best at the display's icon size; in the Windows places every file of the

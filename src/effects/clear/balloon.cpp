@@ -18,8 +18,8 @@ struct Group {
   int first, last;
 };
 
-// The growth factor per frame; a slower pace gives a smaller factor.
-double GrowthFactor(const DisplayContext& d) { return 1 + (1.1 - d.SpeedWork / 10) / 2; }
+// The growth factor per frame of the pace SpeedWork; a slower pace gives a smaller factor.
+double GrowthFactor(double SpeedWork) { return 1 + (1.1 - SpeedWork / 10) / 2; }
 
 // Every icon of the group from the snapshot, w x h, its top-left corner where
 // a gw x gh icon centred on its cell would have it, ORed over the screen.
@@ -43,9 +43,8 @@ void EmptyCells(DisplayContext& d, Group group) {
   CommitDisplay(d);
 }
 
-void ClearGroup(DisplayContext& d, Group group) {
+void ClearGroup(DisplayContext& d, Group group, double g) {
   const double size = d.settings.icon_Size;
-  const double g = GrowthFactor(d);
   double GW = size, GH = size;
   do {
     RestoreDisplay(d);
@@ -74,9 +73,9 @@ void ClearGroup(DisplayContext& d, Group group) {
 
 void ClearBalloon(DisplayContext& d) {
   // From pace 11 on the factor would not grow and the icons never reach six times their size.
-  d.SpeedWork = CappedPace(d);
+  const double g = GrowthFactor(CappedPace(d));
   ShuffleCells(d, d.CellCount);
   for (int i = 1; i <= d.CellCount; i += kGroupSize) {
-    ClearGroup(d, {i, std::min(i + kGroupSize - 1, d.CellCount)});
+    ClearGroup(d, {i, std::min(i + kGroupSize - 1, d.CellCount)}, g);
   }
 }

@@ -21,26 +21,26 @@ Target CornerTarget(const DisplayContext& d, int corner) {
 }  // namespace
 
 void ClearToCorners(DisplayContext& d) {
+  CornersState& c = d.effects.corners;
+  CellFlight& flight = c.flight;
   const int cells = d.ColCount * d.RowCount;
-  d.SpeedWork = 20 * d.settings.icon_Fast;
-  const double S = d.SpeedWork;
+  c.SpeedWork = 20 * d.settings.icon_Fast;
+  const double S = c.SpeedWork;
   {
-    const SnapshotHold hold(d, Rop::SRCPAINT);
+    const SnapshotHold hold(d, Rop::SRCPAINT, flight);
+    c.TargetCorner.assign(cells + 1, 0);
     for (int k = 1; k <= cells; ++k) {
       d.random.Reseed();
-      d.CellOrder[k] = ChoiceAmong(4, d.random.Draw()) + 1;
+      c.TargetCorner[k] = ChoiceAmong(4, d.random.Draw()) + 1;
     }
+    StartAtCells(d, flight);
     for (int k = 1; k <= cells; ++k) {
-      d.PosX[k] = d.CellX[k];
-      d.PosY[k] = d.CellY[k];
-    }
-    for (int k = 1; k <= cells; ++k) {
-      const Target t = CornerTarget(d, d.CellOrder[k]);
-      d.StepX[k] = StepPerFrame(t.x, d.PosX[k], S);
-      d.StepY[k] = StepPerFrame(t.y, d.PosY[k], S);
+      const Target t = CornerTarget(d, c.TargetCorner[k]);
+      flight.StepX[k] = StepPerFrame(t.x, flight.PosX[k], S);
+      flight.StepY[k] = StepPerFrame(t.y, flight.PosY[k], S);
     }
     for (int f = 1; f <= S; ++f) {
-      MoveCells(d, 1, 1);
+      flight.Move(1, 1);
       hold.DrawFrame(Rop::SRCPAINT, BlitKind::Stretch);
       EndFrame(d);
     }

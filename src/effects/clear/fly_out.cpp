@@ -8,7 +8,7 @@
 namespace {
 
 // Direction 1..4 of a mode: the move per frame in units of SpeedWork, and
-// whether StepX (else StepY) flags the icon as gone.
+// whether the flight's StepX (else StepY) flags the icon as gone.
 struct Direction {
   double x, y;
   bool flagInStepX;
@@ -50,25 +50,25 @@ void ClearFlyOut(DisplayContext& d, int mode) {
   const bool diagonal = mode == 3;
   const Direction* directions = diagonal ? kDiagonal : kStraight;
   // From pace 11 on the speed would be 0 or backwards and no icon would ever leave.
-  d.SpeedWork = Scaled(d, (110 - 10 * CappedPace(d)) / 2.0);  // pixels a frame
+  FlyOutState& o = d.effects.flyOut;
+  CellFlight& flight = o.flight;
+  o.SpeedWork = Scaled(d, (110 - 10 * CappedPace(d)) / 2.0);  // pixels a frame
   {
-    const SnapshotHold hold(d, Rop::SRCPAINT);
+    const SnapshotHold hold(d, Rop::SRCPAINT, flight);
+    StartAtCells(d, flight);
+    o.FlyDirection.assign(d.CellCount + 1, 0);
     for (int i = 1; i <= d.CellCount; ++i) {
-      d.PosX[i] = d.CellX[i];
-      d.PosY[i] = d.CellY[i];
-      d.StepX[i] = 0;
-      d.StepY[i] = 0;
       d.random.Reseed();
-      d.CellOrder[i] = ChoiceAmong(4, d.random.Draw()) + 1;
+      o.FlyDirection[i] = ChoiceAmong(4, d.random.Draw()) + 1;
     }
     int done = 0;
     do {
       for (int i = 1; i <= d.CellCount; ++i) {
-        const Direction& dir = directions[d.CellOrder[i] - 1];
-        d.PosX[i] += dir.x * d.SpeedWork;
-        d.PosY[i] += dir.y * d.SpeedWork;
-        double& flag = dir.flagInStepX ? d.StepX[i] : d.StepY[i];
-        if (flag == 0 && HasLeft(d, diagonal, d.CellOrder[i], d.PosX[i], d.PosY[i])) {
+        const Direction& dir = directions[o.FlyDirection[i] - 1];
+        flight.PosX[i] += dir.x * o.SpeedWork;
+        flight.PosY[i] += dir.y * o.SpeedWork;
+        double& flag = dir.flagInStepX ? flight.StepX[i] : flight.StepY[i];
+        if (flag == 0 && HasLeft(d, diagonal, o.FlyDirection[i], flight.PosX[i], flight.PosY[i])) {
           flag = 1;
           ++done;
         }

@@ -54,10 +54,10 @@ void BlankLinesTo(DisplayContext& d, int mode, int L) {
 
 void ClearFold(DisplayContext& d, int mode) {
   // From pace 12 on the step would be negative and a line would never finish.
-  d.SpeedWork = IntDiv(10 - CappedPace(d), 2);
-  if (d.SpeedWork == 0) d.SpeedWork = 1;
+  double SpeedWork = IntDiv(10 - CappedPace(d), 2);
+  if (SpeedWork == 0) SpeedWork = 1;
   const int stripW = ScaledStep(d, kStripWAt96);
-  const FoldGeometry fold{stripW, ScaledStep(d, d.SpeedWork), IntDiv(d.settings.icon_Size, stripW)};
+  const FoldGeometry fold{stripW, ScaledStep(d, SpeedWork), IntDiv(d.settings.icon_Size, stripW)};
   const int lines = mode == 1 ? d.RowCount : d.ColCount;
   int L = 0, f = 0;
   ShowSnapshot(d);

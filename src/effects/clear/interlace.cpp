@@ -25,8 +25,8 @@ void DrawLinesApartBy(DisplayContext& d, bool rows, int shift) {
 
 void ClearInterlace(DisplayContext& d) {
   // A step of 0 or less would never carry the lines off the screen.
-  d.SpeedWork = d.settings.icon_Fast < 1 ? 1 : d.settings.icon_Fast;
-  const int S = ScaledStep(d, d.SpeedWork);  // pixels a frame
+  const double SpeedWork = d.settings.icon_Fast < 1 ? 1 : d.settings.icon_Fast;
+  const int S = ScaledStep(d, SpeedWork);  // pixels a frame
   d.random.Reseed();
   const bool rows = ChoiceAmong(2, d.random.Draw()) == 0;
   const double distance = rows ? d.ScreenW : d.ScreenH;

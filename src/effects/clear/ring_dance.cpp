@@ -8,7 +8,8 @@
 
 namespace {
 
-// One leg: `length` x SpeedWork frames, each moving by (signX x StepX, signY x StepY).
+// One leg: `length` x SpeedWork frames, each moving the flight by (signX x
+// StepX, signY x StepY).
 struct Leg {
   int length;
   double signX, signY;
@@ -45,21 +46,20 @@ void Prepare(DisplayContext& d) {
   RingDanceState& r = d.effects.ringDance;
   r.CircleX.assign(d.CellCount + 1, 0.0);
   r.CircleY.assign(d.CellCount + 1, 0.0);
-  for (int i = 1; i <= d.CellCount; ++i) {
-    d.PosX[i] = d.CellX[i];
-    d.PosY[i] = d.CellY[i];
-  }
-  d.SpeedWork = d.settings.icon_Fast * 10;
+  CellFlight& flight = r.flight;
+  StartAtCells(d, flight);
+  r.SpeedWork = d.settings.icon_Fast * 10;
   PlaceOnRing(d);
   for (int i = 1; i <= d.CellCount; ++i) {
-    d.StepX[i] = StepPerFrame(r.CircleX[i], d.PosX[i], d.SpeedWork);
-    d.StepY[i] = StepPerFrame(r.CircleY[i], d.PosY[i], d.SpeedWork);
+    flight.StepX[i] = StepPerFrame(r.CircleX[i], flight.PosX[i], r.SpeedWork);
+    flight.StepY[i] = StepPerFrame(r.CircleY[i], flight.PosY[i], r.SpeedWork);
   }
 }
 
 void DanceLeg(DisplayContext& d, const SnapshotHold& hold, const Leg& leg) {
-  for (int f = 1; f <= leg.length * d.SpeedWork; ++f) {
-    MoveCells(d, leg.signX, leg.signY);
+  RingDanceState& r = d.effects.ringDance;
+  for (int f = 1; f <= leg.length * r.SpeedWork; ++f) {
+    r.flight.Move(leg.signX, leg.signY);
     hold.DrawFrame(Rop::SRCCOPY);
     EndFrame(d);
   }
@@ -69,7 +69,7 @@ void DanceLeg(DisplayContext& d, const SnapshotHold& hold, const Leg& leg) {
 
 void RingDance(DisplayContext& d, int Figure) {
   {
-    const SnapshotHold hold(d, Rop::SRCCOPY);
+    const SnapshotHold hold(d, Rop::SRCCOPY, d.effects.ringDance.flight);
     Prepare(d);
     const FigureLegs& figure = kFigures[Figure - 1];
     for (int k = 0; k < figure.count; ++k) DanceLeg(d, hold, figure.legs[k]);

@@ -33,12 +33,9 @@ void SetUp(DisplayContext& d) {
   v.VortexParkY.assign(n, 0.0);
   v.minuteHeadings.clear();
   for (int m = kLeastMinute; m <= kMostMinute; ++m) v.minuteHeadings.push_back(MinuteHeading(m));
-  std::fill(d.CellOrder.begin(), d.CellOrder.end(), 0);
-  d.SpeedWork = 10 * d.settings.icon_Fast;
-  for (int i = 1; i <= d.CellCount; ++i) {
-    d.PosX[i] = d.CellX[i];
-    d.PosY[i] = d.CellY[i];
-  }
+  v.VortexSense.assign(n, 0);
+  v.SpeedWork = 10 * d.settings.icon_Fast;
+  StartAtCells(d, v.flight);
   for (int i = 1; i <= d.CellCount; ++i) {
     d.random.Reseed();
     const float r1 = d.random.Draw();
@@ -50,15 +47,16 @@ void SetUp(DisplayContext& d) {
     v.VortexTargetY[i] = d.CenterY + o.y - half;
   }
   for (int i = 1; i <= d.CellCount; ++i) {
-    d.StepX[i] = StepPerFrame(v.VortexTargetX[i], d.PosX[i], d.SpeedWork);
-    d.StepY[i] = StepPerFrame(v.VortexTargetY[i], d.PosY[i], d.SpeedWork);
+    v.flight.StepX[i] = StepPerFrame(v.VortexTargetX[i], v.flight.PosX[i], v.SpeedWork);
+    v.flight.StepY[i] = StepPerFrame(v.VortexTargetY[i], v.flight.PosY[i], v.SpeedWork);
   }
 }
 
 // SpeedWork frames, every icon moving by its step times `sign`.
 void Glide(DisplayContext& d, const SnapshotHold& hold, double sign) {
-  for (int f = 1; f <= d.SpeedWork; ++f) {
-    MoveCells(d, sign, sign);
+  VortexDanceState& v = d.effects.vortexDance;
+  for (int f = 1; f <= v.SpeedWork; ++f) {
+    v.flight.Move(sign, sign);
     hold.DrawFrame(Rop::SRCPAINT);
     EndFrame(d);
   }
@@ -67,10 +65,10 @@ void Glide(DisplayContext& d, const SnapshotHold& hold, double sign) {
 void Park(DisplayContext& d) {
   VortexDanceState& v = d.effects.vortexDance;
   for (int i = 1; i <= d.CellCount; ++i) {
-    v.VortexParkX[i] = d.PosX[i];
-    v.VortexParkY[i] = d.PosY[i];
+    v.VortexParkX[i] = v.flight.PosX[i];
+    v.VortexParkY[i] = v.flight.PosY[i];
   }
-  for (int i = 1; i <= d.CellCount; ++i) d.CellOrder[i] = ChoiceAmong(2, d.random.Draw());
+  for (int i = 1; i <= d.CellCount; ++i) v.VortexSense[i] = ChoiceAmong(2, d.random.Draw());
 }
 
 // One spiral frame at step k: every icon at (60 - k) / 60 of its radius.
@@ -80,27 +78,27 @@ void SpiralFrame(DisplayContext& d, const SnapshotHold& hold, int k) {
   for (int i = 1; i <= d.CellCount; ++i) {
     const double rho = (v.VortexRadius[i] / 60.0) * (60 - k);
     const Offset o = OffsetAlong(HeadingOf(v, v.VortexAngle[i]), rho);
-    d.PosX[i] = d.CenterX + o.x - half;
-    d.PosY[i] = d.CenterY + o.y - half;
+    v.flight.PosX[i] = d.CenterX + o.x - half;
+    v.flight.PosY[i] = d.CenterY + o.y - half;
   }
   hold.DrawFrame(Rop::SRCPAINT);
   EndFrame(d);
 }
 
-// Turns every icon one minute: clockwise for CellOrder 0 when `inward`, the
+// Turns every icon one minute: clockwise for VortexSense 0 when `inward`, the
 // other way round when not.
 void Turn(DisplayContext& d, bool inward) {
   VortexDanceState& v = d.effects.vortexDance;
   for (int i = 1; i <= d.CellCount; ++i) {
-    v.VortexAngle[i] += (d.CellOrder[i] == 0) == inward ? 1 : -1;
+    v.VortexAngle[i] += (v.VortexSense[i] == 0) == inward ? 1 : -1;
   }
 }
 
 void GoHome(DisplayContext& d, const SnapshotHold& hold) {
-  const VortexDanceState& v = d.effects.vortexDance;
+  VortexDanceState& v = d.effects.vortexDance;
   for (int i = 1; i <= d.CellCount; ++i) {
-    d.PosX[i] = v.VortexParkX[i];
-    d.PosY[i] = v.VortexParkY[i];
+    v.flight.PosX[i] = v.VortexParkX[i];
+    v.flight.PosY[i] = v.VortexParkY[i];
   }
   Glide(d, hold, -1);
 }
@@ -109,7 +107,7 @@ void GoHome(DisplayContext& d, const SnapshotHold& hold) {
 
 void VortexDance(DisplayContext& d) {
   {
-    const SnapshotHold hold(d, Rop::SRCPAINT);
+    const SnapshotHold hold(d, Rop::SRCPAINT, d.effects.vortexDance.flight);
     SetUp(d);
     Glide(d, hold, +1);
     Park(d);

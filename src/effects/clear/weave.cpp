@@ -7,8 +7,8 @@
 
 void ClearWeave(DisplayContext& d) {
   // A step of 0 or less would never carry the picture off the screen.
-  d.SpeedWork = d.settings.icon_Fast < 1 ? 1 : d.settings.icon_Fast;
-  const double S = Scaled(d, d.SpeedWork);  // pixels a frame
+  const double SpeedWork = d.settings.icon_Fast < 1 ? 1 : d.settings.icon_Fast;
+  const double S = Scaled(d, SpeedWork);  // pixels a frame
   const double D = (d.ScreenW * S) / d.ScreenH;
   const double w = d.ScreenW, h = d.ScreenH;
   // Rows and columns alike run i = 0 to ScreenW - 1, step 2, in lines of the scaled pixel.

@@ -15,7 +15,7 @@ constexpr double kSwingMinutes = 30;
 void SetUp(DisplayContext& d) {
   ArcSwingState& a = d.effects.arcSwing;
   d.EffectStart = false;
-  d.SpeedWork = MinuteStep(d);
+  a.SpeedWork = MinuteStep(d);
   ClearAndCommit(d);
   ShuffleCells(d, d.ColCount * d.RowCount);
   const auto slots = static_cast<std::size_t>(d.RowCount) + 1;
@@ -45,7 +45,7 @@ int PatternOfQuadrant(DisplayContext& d, double tx, double ty) {
 void SetArc(DisplayContext& d, int k, int pattern, double tx, double ty) {
   ArcSwingState& a = d.effects.arcSwing;
   const double s = d.settings.icon_Size;
-  double cx = 0, cy = 0, radius = 0, angle = 0, turn = d.SpeedWork;
+  double cx = 0, cy = 0, radius = 0, angle = 0, turn = a.SpeedWork;
   switch (pattern) {
     case 0:  // from the right edge, below the row
       radius = (d.ScreenW - tx) / 2;
@@ -53,7 +53,7 @@ void SetArc(DisplayContext& d, int k, int pattern, double tx, double ty) {
       break;
     case 1:  // from the bottom edge, right of the column
       radius = (d.ScreenH - ty) / 2;
-      cx = tx + s / 2, cy = ty + s / 2 + radius, angle = 30, turn = -d.SpeedWork;
+      cx = tx + s / 2, cy = ty + s / 2 + radius, angle = 30, turn = -a.SpeedWork;
       break;
     case 2:  // from the top edge, right of the column
       radius = (ty + s) / 2;
@@ -61,7 +61,7 @@ void SetArc(DisplayContext& d, int k, int pattern, double tx, double ty) {
       break;
     case 3:  // from the left edge, below the row
       radius = (tx + s) / 2;
-      cx = (tx + s) / 2 - s / 2, cy = ty + s / 2, angle = 45, turn = -d.SpeedWork;
+      cx = (tx + s) / 2 - s / 2, cy = ty + s / 2, angle = 45, turn = -a.SpeedWork;
       break;
     case 4:  // from the bottom edge, left of the column
       radius = (d.ScreenH - ty) / 2;
@@ -69,7 +69,7 @@ void SetArc(DisplayContext& d, int k, int pattern, double tx, double ty) {
       break;
     default:  // 5: from the top edge, left of the column
       radius = (ty + s) / 2;
-      cx = tx + s / 2, cy = (ty + s) / 2 - s / 2, angle = 60, turn = -d.SpeedWork;
+      cx = tx + s / 2, cy = (ty + s) / 2 - s / 2, angle = 60, turn = -a.SpeedWork;
       break;
   }
   a.ArcCenterX[k] = cx;
@@ -120,7 +120,7 @@ void LandGroup(DisplayContext& d) {
 
 void SwingGroup(DisplayContext& d) {
   ArcSwingState& a = d.effects.arcSwing;
-  for (double counter = 0; counter <= kSwingMinutes; counter += d.SpeedWork) SwingFrame(d);
+  for (double counter = 0; counter <= kSwingMinutes; counter += a.SpeedWork) SwingFrame(d);
   LandGroup(d);
   a.ArcCount = 0;
   a.ArcPattern = ChoiceAmong(6, d.random.Draw());

@@ -1,10 +1,10 @@
 #include "effects/fill/column_cartwheel.h"
 
+#include "effects/fill/column_strip.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
-#include "stage/shuffle.h"
 
 namespace {
 
@@ -28,18 +28,13 @@ constexpr WheelMode kModes[4] = {
 constexpr int kTurnFrames = 61;
 constexpr int kRisingFrames = 30;
 
+ColumnStrip StripOf(ColumnCartwheelState& w) {
+  return {w.WheelSlot, w.WheelColumn, w.WheelStripY, w.WheelFromBottom, w.WheelFromTop};
+}
+
 void SetUp(DisplayContext& d) {
   ColumnCartwheelState& w = d.effects.columnCartwheel;
-  d.EffectStart = false;
-  ClearAndCommit(d);
-  w.WheelSlot = d.RowCount;
-  d.PlacedCount = 0;
-  const auto rows = static_cast<std::size_t>(d.RowCount);
-  for (auto* array : {&w.WheelStripY, &w.WheelFromBottom, &w.WheelFromTop}) {
-    array->assign(rows, 0.0);
-  }
-  ShuffleCells(d, d.ColCount);
-  w.WheelColumn = 0;
+  StartColumnStrip(d, StripOf(w));
   w.WheelLift = (d.ScreenH - d.settings.CellSize) / 30;
 }
 
@@ -94,11 +89,6 @@ void CartwheelColumn(DisplayContext& d) {
 void FillColumnCartwheel(DisplayContext& d) {
   ColumnCartwheelState& w = d.effects.columnCartwheel;
   if (d.EffectStart) SetUp(d);
-  const int r = --w.WheelSlot;
-  w.WheelStripY[r] = d.settings.CellSize * r + d.settings.icon_kankaku;
-  w.WheelFromBottom[r] = d.settings.CellSize * (d.RowCount - r - 1);
-  w.WheelFromTop[r] = d.settings.CellSize * r;
-  StoreIcon(d, 0, w.WheelStripY[r]);
-  if (r == 0) CartwheelColumn(d);
+  if (CollectIntoColumnStrip(d, StripOf(w)) == 0) CartwheelColumn(d);
   ++d.PlacedCount;
 }

@@ -14,9 +14,9 @@ constexpr double kTurnMinutes = 60;
 void SetUp(DisplayContext& d) {
   ColumnSpinState& s = d.effects.columnSpin;
   d.EffectStart = false;
-  d.SpeedWork = d.settings.icon_Fast * 10.0;
+  s.SpeedWork = d.settings.icon_Fast * 10.0;
   // From pace 11 on the turn would stand still or run backwards and never end.
-  d.SpeedWork2 = static_cast<float>(11 - CappedPace(d)) / 5.0f;
+  s.SpeedWork2 = static_cast<float>(11 - CappedPace(d)) / 5.0f;
   ClearAndCommit(d);
   ShuffleCells(d, d.ColCount * d.RowCount);
   d.PlacedCount = 0;
@@ -59,8 +59,8 @@ void ColumnAtCentreFrame(DisplayContext& d) {
 void SlideIn(DisplayContext& d) {
   const ColumnSpinState& s = d.effects.columnSpin;
   const double half = d.settings.icon_Size / 2;
-  const double step = StepPerFrame(d.CenterX, 0, d.SpeedWork);
-  for (int f = 1; f <= d.SpeedWork; ++f) {
+  const double step = StepPerFrame(d.CenterX, 0, s.SpeedWork);
+  for (int f = 1; f <= s.SpeedWork; ++f) {
     RestoreDisplay(d);
     for (int i = 1; i <= d.RowCount; i += 2) {
       DrawSlot(d, i, step * f - half, s.SpinStripY[i], Rop::SRCPAINT);
@@ -127,9 +127,9 @@ void Spin(DisplayContext& d) {
   s.SpinMode = ChoiceAmong(3, d.random.Draw());
   s.SpinPivotCase = ChoiceAmong(4, d.random.Draw());
   ChooseOrbit(d);
-  for (double f = 0; f <= kTurnMinutes; f += d.SpeedWork2) {
+  for (double f = 0; f <= kTurnMinutes; f += s.SpeedWork2) {
     SpinFrame(d, f);
-    s.SpinPivotAngle += d.SpeedWork2;
+    s.SpinPivotAngle += s.SpeedWork2;
   }
   ColumnAtCentreFrame(d);
 }
@@ -142,11 +142,12 @@ void FlyOut(DisplayContext& d) {
     s.SpinTargetX[j] = d.CellX[cell];
     s.SpinTargetY[j] = d.CellY[cell];
   }
+  s.flight.Reset(d.RowCount);
   for (int i = 1; i <= d.RowCount; ++i) {
-    d.PosX[i] = d.CenterX - d.settings.icon_Size / 2;
-    d.PosY[i] = StripY(d, i);
+    s.flight.PosX[i] = d.CenterX - d.settings.icon_Size / 2;
+    s.flight.PosY[i] = StripY(d, i);
   }
-  FlyGroupToCells(d, s.SpinStripY, s.SpinTargetX, s.SpinTargetY);
+  FlyGroupToCells(d, s.flight, s.SpeedWork, s.SpinStripY, s.SpinTargetX, s.SpinTargetY);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "effects/fill/column_tumble.h"
 
+#include "effects/fill/column_strip.h"
 #include "platform/numeric.h"
 #include "platform/random.h"
 #include "stage/display_context.h"
 #include "stage/effect_steps.h"
-#include "stage/shuffle.h"
 
 namespace {
 
@@ -41,19 +41,14 @@ CornerTurns TurnsOfCorner(const DisplayContext& d, int corner) {
   }
 }
 
+ColumnStrip StripOf(ColumnTumbleState& t) {
+  return {t.TumbleSlot, t.TumbleColumn, t.TumbleStripY, t.TumbleFromBottom, t.TumbleFromTop};
+}
+
 void SetUp(DisplayContext& d) {
   ColumnTumbleState& t = d.effects.columnTumble;
-  d.EffectStart = false;
-  d.SpeedWork2 = MinuteStep(d);
-  ClearAndCommit(d);
-  t.TumbleSlot = d.RowCount;
-  d.PlacedCount = 0;
-  const auto rows = static_cast<std::size_t>(d.RowCount);
-  for (auto* array : {&t.TumbleStripY, &t.TumbleFromBottom, &t.TumbleFromTop}) {
-    array->assign(rows, 0.0);
-  }
-  ShuffleCells(d, d.ColCount);
-  t.TumbleColumn = 0;
+  StartColumnStrip(d, StripOf(t));
+  t.SpeedWork2 = MinuteStep(d);
 }
 
 // Draws the bar with every strip row at `minute` about the pivot, ORed over
@@ -75,7 +70,8 @@ void TumbleFrame(DisplayContext& d, double minute, double px, double py,
 // minute that has not passed the last one. The minute accumulates in double
 // precision, which gives every corner the same number of frames.
 void FirstQuarter(DisplayContext& d, const QuarterTurn& q) {
-  const double step = q.toMinute > q.fromMinute ? d.SpeedWork2 : -d.SpeedWork2;
+  const double turn = d.effects.columnTumble.SpeedWork2;
+  const double step = q.toMinute > q.fromMinute ? turn : -turn;
   for (double m = q.fromMinute; step > 0 ? m <= q.toMinute : m >= q.toMinute; m += step) {
     TumbleFrame(d, m, q.pivotX, q.pivotY, *q.radius);
   }
@@ -125,11 +121,7 @@ void TumbleColumn(DisplayContext& d) {
 void FillColumnTumble(DisplayContext& d) {
   ColumnTumbleState& t = d.effects.columnTumble;
   if (d.EffectStart) SetUp(d);
-  const int r = --t.TumbleSlot;
-  t.TumbleStripY[r] = StripY(d, r + 1);
-  t.TumbleFromBottom[r] = d.settings.CellSize * (d.RowCount - r - 1);
-  t.TumbleFromTop[r] = d.settings.CellSize * r;
-  StoreIcon(d, 0, t.TumbleStripY[r]);
+  CollectIntoColumnStrip(d, StripOf(t));
   if (t.TumbleSlot == 0) TumbleColumn(d);
   ++d.PlacedCount;
 }

@@ -19,7 +19,7 @@ void DrawFlockSource(DisplayContext& d) {
 void SetUp(DisplayContext& d) {
   FlockState& f = d.effects.flock;
   d.EffectStart = false;
-  d.SpeedWork = d.settings.icon_Fast * 10.0;
+  f.SpeedWork = d.settings.icon_Fast * 10.0;
   ClearAndCommit(d);
   ShuffleCells(d, d.ColCount * d.RowCount);
   const auto entries = static_cast<std::size_t>(d.RowCount) + 1;
@@ -88,8 +88,8 @@ FlightPoint StartPoint(DisplayContext& d) {
 // Slot i starts a leg from its start point towards (x, y).
 void AimSlot(DisplayContext& d, int i, double x, double y) {
   FlockState& f = d.effects.flock;
-  f.FlockStepX[i] = StepPerFrame(f.FlockStartX[i], x, d.SpeedWork);
-  f.FlockStepY[i] = StepPerFrame(f.FlockStartY[i], y, d.SpeedWork);
+  f.FlockStepX[i] = StepPerFrame(f.FlockStartX[i], x, f.SpeedWork);
+  f.FlockStepY[i] = StepPerFrame(f.FlockStartY[i], y, f.SpeedWork);
   f.FlockX[i] = f.FlockStartX[i];
   f.FlockY[i] = f.FlockStartY[i];
 }
@@ -98,7 +98,7 @@ void AimSlot(DisplayContext& d, int i, double x, double y) {
 // restored picture.
 void FlyLeg(DisplayContext& d) {
   FlockState& f = d.effects.flock;
-  for (int frame = 1; frame <= d.SpeedWork; ++frame) {
+  for (int frame = 1; frame <= f.SpeedWork; ++frame) {
     RestoreDisplay(d);
     for (int i = 1; i <= d.RowCount; ++i) {
       f.FlockX[i] -= f.FlockStepX[i];

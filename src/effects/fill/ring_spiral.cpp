@@ -14,11 +14,11 @@ constexpr int kSpinFrames = 61;
 void SetUp(DisplayContext& d) {
   RingSpiralState& r = d.effects.ringSpiral;
   d.EffectStart = false;
-  d.SpeedWork = d.settings.icon_Fast * 2.0;
-  d.SpeedWork2 = 25 - d.settings.icon_Fast * 2.0;
+  r.SpeedWork = d.settings.icon_Fast * 2.0;
+  r.SpeedWork2 = 25 - d.settings.icon_Fast * 2.0;
   // From pace 13 on the ring would stand still or grow and never contract: run as 10.
-  if (d.SpeedWork2 <= 0) d.SpeedWork2 = 25 - 10 * 2.0;
-  d.SpeedWork2 = Scaled(d, d.SpeedWork2);  // pixels the radius loses a frame
+  if (r.SpeedWork2 <= 0) r.SpeedWork2 = 25 - 10 * 2.0;
+  r.SpeedWork2 = Scaled(d, r.SpeedWork2);  // pixels the radius loses a frame
   ClearAndCommit(d);
   ShuffleCells(d, d.ColCount * d.RowCount);
   d.PlacedCount = 0;
@@ -62,7 +62,7 @@ void Contract(DisplayContext& d) {
   RingSpiralState& r = d.effects.ringSpiral;
   const double s = d.settings.icon_Size;
   const double r0 = 2 * (d.CenterY - s / 2) / 3;
-  for (r.RingRadius = d.CenterX - s / 2; r.RingRadius >= r0; r.RingRadius -= d.SpeedWork2) {
+  for (r.RingRadius = d.CenterX - s / 2; r.RingRadius >= r0; r.RingRadius -= r.SpeedWork2) {
     RingFrame(d);
   }
   r.RingRadius = r0;
@@ -107,11 +107,12 @@ void FlyOut(DisplayContext& d) {
     r.RingTargetX[j] = d.CellX[cell];
     r.RingTargetY[j] = d.CellY[cell];
   }
+  r.flight.Reset(d.RowCount);
   for (int i = 1; i <= d.RowCount; ++i) {
-    d.PosX[i] = d.CenterX - half;
-    d.PosY[i] = d.CenterY - half;
+    r.flight.PosX[i] = d.CenterX - half;
+    r.flight.PosY[i] = d.CenterY - half;
   }
-  FlyGroupToCells(d, r.RingStripY, r.RingTargetX, r.RingTargetY);
+  FlyGroupToCells(d, r.flight, r.SpeedWork, r.RingStripY, r.RingTargetX, r.RingTargetY);
 }
 
 }  // namespace

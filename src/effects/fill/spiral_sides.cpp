@@ -14,7 +14,7 @@ enum class Axis { X, Y };
 void SetUp(DisplayContext& d) {
   SpiralSidesState& s = d.effects.spiralSides;
   d.EffectStart = false;
-  d.SpeedWork = d.settings.icon_Fast * 10.0;
+  s.SpeedWork = d.settings.icon_Fast * 10.0;
   ClearAndCommit(d);
   d.PlacedCount = 0;
   s.SpiralSide = 1;
@@ -36,8 +36,8 @@ void CollectIcon(DisplayContext& d, int k) {
   SpiralSidesState& s = d.effects.spiralSides;
   s.SideTargetX[k] = d.settings.CellSize * (s.SpiralCol - 1) + d.settings.icon_kankaku;
   s.SideTargetY[k] = d.settings.CellSize * s.SpiralRow + d.settings.icon_kankaku;
-  s.SideStepX[k] = StepPerFrame(s.SpiralOriginX, s.SideTargetX[k], d.SpeedWork);
-  s.SideStepY[k] = StepPerFrame(s.SpiralOriginY, s.SideTargetY[k], d.SpeedWork);
+  s.SideStepX[k] = StepPerFrame(s.SpiralOriginX, s.SideTargetX[k], s.SpeedWork);
+  s.SideStepY[k] = StepPerFrame(s.SpiralOriginY, s.SideTargetY[k], s.SpeedWork);
   s.SideX[k] = s.SpiralOriginX;
   s.SideY[k] = s.SpiralOriginY;
   StoreIcon(d, s.SideTargetX[k], s.SideTargetY[k]);
@@ -64,10 +64,10 @@ void FlySide(DisplayContext& d, int a, int b, Axis along) {
   d.random.Reseed();
   const bool straight = ChoiceAmong(2, d.random.Draw()) != 0;
   if (straight) {
-    for (int f = 1; f <= d.SpeedWork; ++f) MotionFrame(d, a, b, true, true);
+    for (int f = 1; f <= s.SpeedWork; ++f) MotionFrame(d, a, b, true, true);
   } else {
-    for (int f = 1; f <= d.SpeedWork; ++f) MotionFrame(d, a, b, along == Axis::X, along == Axis::Y);
-    for (int f = 1; f <= d.SpeedWork; ++f) MotionFrame(d, a, b, along == Axis::Y, along == Axis::X);
+    for (int f = 1; f <= s.SpeedWork; ++f) MotionFrame(d, a, b, along == Axis::X, along == Axis::Y);
+    for (int f = 1; f <= s.SpeedWork; ++f) MotionFrame(d, a, b, along == Axis::Y, along == Axis::X);
   }
   RestoreDisplay(d);
   for (int i = a; i <= b; ++i) {
@@ -114,7 +114,7 @@ void FillSpiralSides(DisplayContext& d) {
         FlySide(d, s.SpiralTop, s.SpiralBottom - 1, Axis::Y);
         --s.SpiralRight;
         s.SpiralSide = 1;
-        d.SpeedWork = Int(0.9 * d.SpeedWork);
+        s.SpeedWork = Int(0.9 * s.SpeedWork);
       }
       break;
   }

@@ -8,14 +8,14 @@
 namespace {
 
 // The growth factor per frame; a slower pace gives a smaller factor.
-double GrowthFactor(const DisplayContext& d) { return 1 + (1.1 - d.SpeedWork / 10) / 2; }
+double GrowthFactor(const ZoomDropState& z) { return 1 + (1.1 - z.SpeedWork / 10) / 2; }
 
 void SetUp(DisplayContext& d) {
   ZoomDropState& z = d.effects.zoomDrop;
   const double iconSize = d.settings.icon_Size;
   d.EffectStart = false;
   // From pace 11 on the factor would not grow, and the start size never be reached.
-  d.SpeedWork = CappedPace(d);
+  z.SpeedWork = CappedPace(d);
   ClearAndCommit(d);
   ShuffleCells(d, d.ColCount * d.RowCount);
   d.PlacedCount = 0;
@@ -23,8 +23,8 @@ void SetUp(DisplayContext& d) {
   z.ZoomStripY.assign(static_cast<std::size_t>(d.RowCount) + 1, 0.0);
   z.ZoomW = z.ZoomH = iconSize;
   while (z.ZoomW < 6 * iconSize) {
-    z.ZoomW = GrowthFactor(d) * z.ZoomW;
-    z.ZoomH = GrowthFactor(d) * z.ZoomH;
+    z.ZoomW = GrowthFactor(z) * z.ZoomW;
+    z.ZoomH = GrowthFactor(z) * z.ZoomH;
   }
   z.ZoomStartW = z.ZoomW;
   z.ZoomStartH = z.ZoomH;
@@ -50,8 +50,8 @@ void FlyGroup(DisplayContext& d) {
                     z.ZoomW, z.ZoomH, Rop::SRCPAINT);
     }
     EndFrame(d);
-    z.ZoomW = z.ZoomW / GrowthFactor(d);
-    z.ZoomH = z.ZoomH / GrowthFactor(d);
+    z.ZoomW = z.ZoomW / GrowthFactor(z);
+    z.ZoomH = z.ZoomH / GrowthFactor(z);
   }
   for (int s = 1; s <= d.RowCount; ++s) {
     const int c = GroupCell(d, s);
