@@ -7,6 +7,7 @@
 
 #include "common/number_text.h"
 #include "common/screen_scale.h"
+#include "common/setting_keys.h"
 #include "platform/host.h"
 #include "platform/numeric.h"
 
@@ -56,21 +57,21 @@ std::optional<std::int16_t> Int16Value(std::optional<double> stored) {
 
 DialogValues LoadDialogValues(SettingsStore& store, Settings& settings) {
   DialogValues v;
-  v.icon_Size = ScrollValue(store, "icon_Size", "32", 32, SizeRange);
-  v.icon_Fast = ScrollValue(store, "icon_Fast", "5", 5, FastRange);
-  v.back_color = ColorValue(store, "back_color");
-  v.icon_color = ColorValue(store, "icon_color");
-  v.color_rdm1 = CheckValue(store, "color_rdm1");
-  v.color_rdm2 = CheckValue(store, "color_rdm2");
-  v.icon_kankaku = ScrollValue(store, "icon_kankaku", "3", 3, KankakuRange);
-  v.Pc_Spec = ScrollValue(store, "Pc_Spec", "30", 30, SpecRange);
+  v.icon_Size = ScrollValue(store, SettingKey::icon_Size, "32", 32, SizeRange);
+  v.icon_Fast = ScrollValue(store, SettingKey::icon_Fast, "5", 5, FastRange);
+  v.back_color = ColorValue(store, SettingKey::back_color);
+  v.icon_color = ColorValue(store, SettingKey::icon_color);
+  v.color_rdm1 = CheckValue(store, SettingKey::color_rdm1);
+  v.color_rdm2 = CheckValue(store, SettingKey::color_rdm2);
+  v.icon_kankaku = ScrollValue(store, SettingKey::icon_kankaku, "3", 3, KankakuRange);
+  v.Pc_Spec = ScrollValue(store, SettingKey::Pc_Spec, "30", 30, SpecRange);
 
   // A BGM beyond 16 bits is taken at the nearer end; music stays as stored.
-  const std::optional<double> bgm = ReadKey(store, "BGM", "1");
+  const std::optional<double> bgm = ReadKey(store, SettingKey::BGM, "1");
   settings.BGM =
       static_cast<std::int16_t>(NearestValid(bgm, Int, std::numeric_limits<std::int16_t>::min(),
                                              std::numeric_limits<std::int16_t>::max(), 1));
-  settings.BGM_Rept = Int16Value(ReadKey(store, "BGM_Rept", "0")).value_or(0);
+  settings.BGM_Rept = Int16Value(ReadKey(store, SettingKey::BGM_Rept, "0")).value_or(0);
   v.repeatText = TwoHashText(settings.BGM_Rept);
   return v;
 }
@@ -78,16 +79,16 @@ DialogValues LoadDialogValues(SettingsStore& store, Settings& settings) {
 std::vector<std::pair<std::string, std::string>> SavedTexts(const DialogValues& v,
                                                             std::int16_t bgm) {
   return {
-      {"icon_Size", NumberToText(v.icon_Size)},
-      {"icon_Fast", NumberToText(v.icon_Fast)},
-      {"back_color", NumberToText(v.back_color)},
-      {"icon_color", NumberToText(v.icon_color)},
-      {"color_rdm1", NumberToText(v.color_rdm1)},
-      {"color_rdm2", NumberToText(v.color_rdm2)},
-      {"icon_kankaku", NumberToText(v.icon_kankaku)},
-      {"Pc_Spec", NumberToText(v.Pc_Spec)},
-      {"BGM", NumberToText(bgm)},
-      {"BGM_Rept", StoredRepeatText(v.repeatText)},
+      {SettingKey::icon_Size, NumberToText(v.icon_Size)},
+      {SettingKey::icon_Fast, NumberToText(v.icon_Fast)},
+      {SettingKey::back_color, NumberToText(v.back_color)},
+      {SettingKey::icon_color, NumberToText(v.icon_color)},
+      {SettingKey::color_rdm1, NumberToText(v.color_rdm1)},
+      {SettingKey::color_rdm2, NumberToText(v.color_rdm2)},
+      {SettingKey::icon_kankaku, NumberToText(v.icon_kankaku)},
+      {SettingKey::Pc_Spec, NumberToText(v.Pc_Spec)},
+      {SettingKey::BGM, NumberToText(bgm)},
+      {SettingKey::BGM_Rept, StoredRepeatText(v.repeatText)},
   };
 }
 

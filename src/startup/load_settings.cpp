@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/number_text.h"
+#include "common/setting_keys.h"
 #include "platform/numeric.h"
 
 namespace {
@@ -51,15 +52,15 @@ void ReadColor(SettingsStore& store, const std::string& key, const std::string& 
 }  // namespace
 
 void LoadSettings(SettingsStore& store, Settings& settings) {
-  ReadWholeReal(store, "icon_Size", "32", settings.icon_Size);
-  ReadInt16(store, "icon_Fast", "4", settings.icon_Fast);
-  ReadColor(store, "back_color", "0", settings.back_color);
-  ReadColor(store, "icon_color", "0", settings.icon_color);
-  ReadInt16(store, "color_rdm1", "0", settings.color_rdm1);
-  ReadInt16(store, "color_rdm2", "0", settings.color_rdm2);
-  ReadInt16(store, "icon_kankaku", "3", settings.icon_kankaku);
+  ReadWholeReal(store, SettingKey::icon_Size, "32", settings.icon_Size);
+  ReadInt16(store, SettingKey::icon_Fast, "4", settings.icon_Fast);
+  ReadColor(store, SettingKey::back_color, "0", settings.back_color);
+  ReadColor(store, SettingKey::icon_color, "0", settings.icon_color);
+  ReadInt16(store, SettingKey::color_rdm1, "0", settings.color_rdm1);
+  ReadInt16(store, SettingKey::color_rdm2, "0", settings.color_rdm2);
+  ReadInt16(store, SettingKey::icon_kankaku, "3", settings.icon_kankaku);
   settings.CellSize = settings.icon_Size + 2.0 * settings.icon_kankaku;
-  ReadInt16(store, "pc_spec", "40", settings.Pc_Spec);
-  ReadInt16(store, "BGM", "1", settings.BGM);
-  ReadInt16(store, "BGM_Rept", "0", settings.BGM_Rept);
+  ReadInt16(store, SettingKey::Pc_Spec, "40", settings.Pc_Spec);
+  ReadInt16(store, SettingKey::BGM, "1", settings.BGM);
+  ReadInt16(store, SettingKey::BGM_Rept, "0", settings.BGM_Rept);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/number_text.h"
+#include "common/setting_keys.h"
 #include "platform/numeric.h"
 #include "platform/store_names.h"
 #include "settings/settings_dialog_model.h"
@@ -47,16 +48,16 @@ constexpr OptionRule kOptions[] = {
     {"help", Action::Help, ValueKind::None},
     {"fill", Action::Fill, ValueKind::Number, nullptr, &kEffectRange},
     {"clear", Action::Clear, ValueKind::Number, nullptr, &kEffectRange},
-    {"icon-size", Action::Setting, ValueKind::Number, "icon_Size", &SizeRange},
-    {"spacing", Action::Setting, ValueKind::Number, "icon_kankaku", &KankakuRange},
-    {"pace", Action::Setting, ValueKind::Number, "icon_Fast", &FastRange},
-    {"pause", Action::Setting, ValueKind::Number, "Pc_Spec", &SpecRange},
-    {"background", Action::Setting, ValueKind::Color, "back_color"},
-    {"icon-background", Action::Setting, ValueKind::Color, "icon_color"},
-    {"random-background", Action::FlagOn, ValueKind::None, "color_rdm1"},
-    {"no-random-background", Action::FlagOff, ValueKind::None, "color_rdm1"},
-    {"random-icon-background", Action::FlagOn, ValueKind::None, "color_rdm2"},
-    {"no-random-icon-background", Action::FlagOff, ValueKind::None, "color_rdm2"},
+    {"icon-size", Action::Setting, ValueKind::Number, SettingKey::icon_Size, &SizeRange},
+    {"spacing", Action::Setting, ValueKind::Number, SettingKey::icon_kankaku, &KankakuRange},
+    {"pace", Action::Setting, ValueKind::Number, SettingKey::icon_Fast, &FastRange},
+    {"pause", Action::Setting, ValueKind::Number, SettingKey::Pc_Spec, &SpecRange},
+    {"background", Action::Setting, ValueKind::Color, SettingKey::back_color},
+    {"icon-background", Action::Setting, ValueKind::Color, SettingKey::icon_color},
+    {"random-background", Action::FlagOn, ValueKind::None, SettingKey::color_rdm1},
+    {"no-random-background", Action::FlagOff, ValueKind::None, SettingKey::color_rdm1},
+    {"random-icon-background", Action::FlagOn, ValueKind::None, SettingKey::color_rdm2},
+    {"no-random-icon-background", Action::FlagOff, ValueKind::None, SettingKey::color_rdm2},
 };
 
 const OptionRule* FindOption(std::string_view name) {

@@ -21,10 +21,10 @@
 
 namespace {
 
-// Written under the dialog's spelling, so the keys' case-blind matching is
-// exercised too ("Pc_Spec" is start-up's "pc_spec").
+// "pc_spec" is written in lower case, so the keys' case-blind matching is
+// exercised too (start-up reads "Pc_Spec").
 constexpr const char* kKeys[] = {"icon_Size",  "icon_Fast",  "back_color",   "icon_color",
-                                 "color_rdm1", "color_rdm2", "icon_kankaku", "Pc_Spec",
+                                 "color_rdm1", "color_rdm2", "icon_kankaku", "pc_spec",
                                  "BGM",        "BGM_Rept"};
 
 // Distinct values in every field before the load, so a field a text leaves

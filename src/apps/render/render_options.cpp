@@ -1,10 +1,12 @@
 #include "apps/render/render_options.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <limits>
 #include <string_view>
+
+#include "common/setting_keys.h"
+#include "platform/store_names.h"
 
 const char* const RenderUsage =
     "usage: pikrim-render [options]\n"
@@ -30,21 +32,20 @@ namespace {
 constexpr int kLargestScreen = 16384;
 constexpr int kLeastDpi = 24, kMostDpi = 960;  // 25 % to 1000 %
 
-// The keys of the stored settings, as start-up reads them.
-constexpr std::array<std::string_view, 10> kSettingKeys = {
-    "icon_Size",  "icon_Fast",    "back_color", "icon_color", "color_rdm1",
-    "color_rdm2", "icon_kankaku", "pc_spec",    "BGM",        "BGM_Rept"};
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return lower(x) == lower(y);
-  });
+// A key names a stored setting in any ASCII case, as the store matches it.
+bool IsSettingKey(std::string_view key) {
+  return std::ranges::any_of(AllSettingKeys,
+                             [&](std::string_view k) { return SameStoreName(k, key); });
 }
 
-bool IsSettingKey(std::string_view key) {
-  return std::any_of(kSettingKeys.begin(), kSettingKeys.end(),
-                     [&](std::string_view k) { return SameLetters(k, key); });
+// "icon_Size, icon_Fast, ...": the keys --set takes, for its error.
+std::string SettingKeyList() {
+  std::string list;
+  for (std::string_view key : AllSettingKeys) {
+    if (!list.empty()) list += ", ";
+    list += key;
+  }
+  return list;
 }
 
 template <typename T>
@@ -159,8 +160,7 @@ class Parser {
     }
     const std::string key = text.substr(0, eq);
     if (!IsSettingKey(key)) {
-      error_ = "--set: '" + key + "' is not a setting (icon_Size, icon_Fast, back_color, " +
-               "icon_color, color_rdm1, color_rdm2, icon_kankaku, pc_spec, BGM, BGM_Rept)";
+      error_ = "--set: '" + key + "' is not a setting (" + SettingKeyList() + ")";
       return;
     }
     o_.settings.emplace_back(key, text.substr(eq + 1));

@@ -71,6 +71,14 @@ TEST(RenderOptions, ASettingTextIsKeptAsGiven) {
   EXPECT_EQ(p.options->settings[1].second, " 2=3");
 }
 
+TEST(RenderOptions, AnUnknownSettingKeyNamesTheTenKeys) {
+  const ParsedOptions p = Parse({"--set", "iconSize=3"});
+  EXPECT_FALSE(p.options);
+  EXPECT_EQ(p.error,
+            "--set: 'iconSize' is not a setting (icon_Size, icon_Fast, back_color, icon_color, "
+            "color_rdm1, color_rdm2, icon_kankaku, Pc_Spec, BGM, BGM_Rept)");
+}
+
 TEST(RenderOptions, HelpIsNeitherOptionsNorAnError) {
   const ParsedOptions p = Parse({"--fill", "2", "--help"});
   EXPECT_FALSE(p.options);
