@@ -16,6 +16,8 @@ inline constexpr const char* icon_kankaku = "icon_kankaku";
 inline constexpr const char* Pc_Spec = "Pc_Spec";
 inline constexpr const char* BGM = "BGM";
 inline constexpr const char* BGM_Rept = "BGM_Rept";
+// Start-up asks for Pc_Spec in lower case; the store takes both for one key.
+inline constexpr const char* pc_spec = "pc_spec";
 }  // namespace SettingKey
 
 // All ten in store order: the order start-up reads them and the dialog writes them.

@@ -60,7 +60,7 @@ void LoadSettings(SettingsStore& store, Settings& settings) {
   ReadInt16(store, SettingKey::color_rdm2, "0", settings.color_rdm2);
   ReadInt16(store, SettingKey::icon_kankaku, "3", settings.icon_kankaku);
   settings.CellSize = settings.icon_Size + 2.0 * settings.icon_kankaku;
-  ReadInt16(store, SettingKey::Pc_Spec, "40", settings.Pc_Spec);
+  ReadInt16(store, SettingKey::pc_spec, "40", settings.Pc_Spec);
   ReadInt16(store, SettingKey::BGM, "1", settings.BGM);
   ReadInt16(store, SettingKey::BGM_Rept, "0", settings.BGM_Rept);
 }

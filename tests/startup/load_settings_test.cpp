@@ -56,7 +56,7 @@ TEST(LoadSettings, ReadsTheKeysInOrderWithTheirDefaults) {
   LoadSettings(store, s);
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"icon_Size", "32"}, {"icon_Fast", "4"},  {"back_color", "0"},   {"icon_color", "0"},
-      {"color_rdm1", "0"}, {"color_rdm2", "0"}, {"icon_kankaku", "3"}, {"Pc_Spec", "40"},
+      {"color_rdm1", "0"}, {"color_rdm2", "0"}, {"icon_kankaku", "3"}, {"pc_spec", "40"},
       {"BGM", "1"},        {"BGM_Rept", "0"}};
   EXPECT_EQ(store.reads, expected);
 }
@@ -70,7 +70,7 @@ TEST(LoadSettings, ReadsBackWhatTheDialogWrites) {
   Store(store, "color_rdm1", " 1");
   Store(store, "color_rdm2", " 1");
   Store(store, "icon_kankaku", " 5");
-  Store(store, "Pc_Spec", " 100");
+  Store(store, "Pc_Spec", " 100");  // the dialog's spelling of start-up's "pc_spec"
   Store(store, "BGM", " 0");
   Store(store, "BGM_Rept", " 7");
   Settings s;

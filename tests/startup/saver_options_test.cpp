@@ -303,7 +303,7 @@ TEST(SaverOptions, OptionsOverrideTheStoreForTheRunOnly) {
   Settings s;
   LoadSettingsWithOptions(store, parsed.options, s);
   EXPECT_EQ(s.icon_Size, 24);
-  EXPECT_EQ(s.Pc_Spec, 0) << "the option's Pc_Spec is the stored pc_spec";
+  EXPECT_EQ(s.Pc_Spec, 0) << "the option Pc_Spec is the key start-up reads as pc_spec";
   EXPECT_EQ(s.icon_kankaku, 5);
   EXPECT_EQ(s.CellSize, 34);
   EXPECT_EQ(s.color_rdm2, 1);
