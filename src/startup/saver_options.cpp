@@ -14,11 +14,20 @@
 
 namespace {
 
-enum class ValueKind { None, Number, Color, WindowId };
+enum class ValueKind { None, Number, Color, WindowId, Text };
 
 enum class Action {
   Root,
   WindowId,
+  OwnWindow,   // -window
+  FullScreen,  // -fullscreen
+  Display,
+  Geometry,
+  Sync,
+  Fps,
+  NoFps,
+  Delay,    // the pause in microseconds, the hacks' unit
+  Ignored,  // taken, with a note that it means nothing to a true-colour program
   Scan,
   Save,
   Help,
@@ -43,6 +52,19 @@ constexpr ScrollRange kEffectRange{1, 8, 1, 1};
 constexpr OptionRule kOptions[] = {
     {"root", Action::Root, ValueKind::None},
     {"window-id", Action::WindowId, ValueKind::WindowId},
+    {"window", Action::OwnWindow, ValueKind::None},
+    {"fullscreen", Action::FullScreen, ValueKind::None},
+    {"display", Action::Display, ValueKind::Text},
+    {"geometry", Action::Geometry, ValueKind::Text},
+    {"sync", Action::Sync, ValueKind::None},
+    {"fps", Action::Fps, ValueKind::None},
+    {"no-fps", Action::NoFps, ValueKind::None},
+    {"delay", Action::Delay, ValueKind::Number},
+    {"mono", Action::Ignored, ValueKind::None},
+    {"install", Action::Ignored, ValueKind::None},
+    {"noinstall", Action::Ignored, ValueKind::None},
+    {"visual", Action::Ignored, ValueKind::Text},
+    {"no-db", Action::Ignored, ValueKind::None},
     {"scan", Action::Scan, ValueKind::None},
     {"save", Action::Save, ValueKind::None},
     {"help", Action::Help, ValueKind::None},
@@ -142,11 +164,36 @@ class Parser {
     SaverOptions& o = result_.options;
     switch (option.action) {
       case Action::Root:
-        root_ = true;
+        ownWindow_ = SaverWindow::Root;
         return;
       case Action::WindowId:
         windowOption_ = ReadWindowId(value);
         if (!windowOption_) Fail(BadValue(option, value) + ": give a window id, decimal or 0x hex");
+        return;
+      case Action::OwnWindow:
+        ownWindow_ = SaverWindow::Window;
+        return;
+      case Action::FullScreen:
+        ownWindow_ = SaverWindow::FullScreen;
+        return;
+      case Action::Display:
+        o.display = value;
+        return;
+      case Action::Geometry:
+        o.geometry = value;
+        return;
+      case Action::Sync:
+        o.sync = true;
+        return;
+      case Action::Fps:
+      case Action::NoFps:
+        o.fps = option.action == Action::Fps;
+        return;
+      case Action::Delay:
+        return ApplyDelay(option, value);
+      case Action::Ignored:
+        o.notes.push_back("pikrim: " + Dashed(option) +
+                          " means nothing to a program that draws in true colour; ignored");
         return;
       case Action::Scan:
         o.scan = true;
@@ -199,6 +246,24 @@ class Parser {
       SetText(option.key, NumberToText(*number));
   }
 
+  // Microseconds, as every hack's -delay takes them, for the pause in whole
+  // milliseconds; a longer pause than the panel's slider offers is cut to it.
+  void ApplyDelay(const OptionRule& option, const std::string& value) {
+    const std::optional<double> micros = ReadStoredNumber(value);
+    if (!micros || *micros != std::floor(*micros) || *micros < 0) {
+      Fail(BadValue(option, value) + ": give a whole number of microseconds");
+      return;
+    }
+    double millis = std::floor(*micros / 1000);
+    if (millis > SpecRange.max) {
+      millis = SpecRange.max;
+      result_.options.notes.push_back("pikrim: " + BadValue(option, value) +
+                                      " is a pause of more than " + std::to_string(SpecRange.max) +
+                                      " ms; " + std::to_string(SpecRange.max) + " ms is used");
+    }
+    SetText(SettingKey::Pc_Spec, NumberToText(millis));
+  }
+
   void ApplyColor(const OptionRule& option, const std::string& value) {
     if (const std::optional<ColorRef> hex = ReadHexColor(value)) {
       SetText(option.key, NumberToText(*hex));
@@ -223,7 +288,8 @@ class Parser {
     }
   }
 
-  // -window-id first, then XSCREENSAVER_WINDOW (when not empty), then -root.
+  // -window-id first, then XSCREENSAVER_WINDOW (when not empty), then the
+  // last of -root, -window and -fullscreen.
   void ChooseWindow(const char* windowVariable) {
     SaverOptions& o = result_.options;
     std::optional<std::uint32_t> windowOption = windowOption_;
@@ -238,8 +304,8 @@ class Parser {
     if (windowOption) {
       o.window = SaverWindow::Given;
       o.windowId = *windowOption;
-    } else if (root_) {
-      o.window = SaverWindow::Root;
+    } else {
+      o.window = ownWindow_;
     }
   }
 
@@ -273,8 +339,8 @@ class Parser {
   const std::vector<std::string>& args_;
   const ColorNameLookup& lookUpColorName_;
   std::size_t next_ = 0;
-  bool root_ = false;
-  std::optional<std::uint32_t> windowOption_;  // the last -window-id
+  SaverWindow ownWindow_ = SaverWindow::Window;  // the last of -root, -window, -fullscreen
+  std::optional<std::uint32_t> windowOption_;    // the last -window-id
   ParsedSaverOptions result_;
 };
 
@@ -290,22 +356,31 @@ std::string SaverHelpText() {
   return R"(Usage: pikrim [OPTION]...
 Pikrim, a screen saver: the icons of your desktop fly into a grid, then away.
 
-Where it draws (without these: full screen on the primary monitor):
+Where it draws:
+  -window                   an ordinary window (the default); q, Escape or
+                            closing the window ends it
+  -geometry WxH+X+Y         the size and place of that window
+  -fullscreen               full screen on the primary monitor, ended by any
+                            input, for launchers such as xautolock and xss-lock
   -root                     XScreenSaver's window, or the root window
   -window-id ID             the window ID, decimal or 0x hex; XSCREENSAVER_WINDOW
                             in the environment means the same
+  -display NAME             the X display to use instead of $DISPLAY
 
-Settings, each for this run only (unless -save); stored values when not given:
+Settings, each for this run only (unless -save); defaults in brackets:
   -icon-size N              edge of an icon in pixels, 24 to 48 (32)
   -spacing N                margin on each side of an icon in pixels, 0 to 5 (3)
   -pace N                   animation pace, 1 fast to 10 slow (4)
   -pause N                  pause after every frame in milliseconds, 0 to 100 (40)
+  -delay N                  the same pause in microseconds, as hacks take it
   -background COLOUR        screen background, #RRGGBB or an X11 colour name (black)
   -icon-background COLOUR   background of the square behind each icon (black)
   -random-background        a random screen background at every start;
                             -no-random-background: the fixed one (the default)
   -random-icon-background   a random icon background at every start;
                             -no-random-icon-background: the fixed one (the default)
+  -fps                      show the frame rate and the load in a corner;
+                            -no-fps: not (the default)
 
   -scan                     search the icon folders again before the display
   -save                     store the settings given for later runs, then end
@@ -315,13 +390,20 @@ For trying an effect out:
   -fill N                   play fill effect N, 1 to 8, in every cycle
   -clear N                  play clear sequence N, 1 to 8, in every cycle
 
-Every option may also be written with two dashes (--root), and a value after
-'=' (--pace=2). Settings are stored in $XDG_CONFIG_HOME/pikrim/settings
-(~/.config/pikrim/settings).
+Taken as every hack takes them: -sync makes every X request synchronously;
+-mono, -install, -noinstall, -visual VISUAL and -no-db mean nothing to Pikrim,
+which draws in true colour, and are ignored with a note.
 
-Started alone, any key (the arrows too), a mouse button or moving the mouse
-ends the display; in XScreenSaver's window, XScreenSaver ends it. Music from
-an audio CD is Windows-only: on Linux Pikrim plays none.
+Every option may also be written with two dashes (--root), and a value after
+'=' (--pace=2). Settings stored with -save are kept in
+$XDG_CONFIG_HOME/pikrim/settings (~/.config/pikrim/settings) and apply when
+Pikrim runs on its own (-window, -fullscreen). Under a saver daemon (-root,
+-window-id) the daemon's options alone count, over the defaults above, so the
+screen shows what its settings panel shows.
+
+Full screen, any key (the arrows too), a mouse button or moving the mouse ends
+the display; in XScreenSaver's window, XScreenSaver ends it. Music from an
+audio CD is Windows-only: on Linux Pikrim plays none.
 )";
 }
 
@@ -348,7 +430,12 @@ std::variant<SaverOptions, int> TakeSaverCommandLine(const std::vector<std::stri
     out << SaverHelpText();
     return 0;
   }
+  for (const std::string& note : parsed.options.notes) err << note << '\n';
   return std::move(parsed.options);
+}
+
+bool StoredSettingsApply(const SaverOptions& options) {
+  return options.window == SaverWindow::Window || options.window == SaverWindow::FullScreen;
 }
 
 void LoadSettingsWithOptions(SettingsStore& store, const SaverOptions& options,

@@ -1,6 +1,7 @@
 // The command line of the Linux program, pikrim, as XScreenSaver and its
-// users give it: where to draw, a new scan, saving, and one option per
-// setting, each overriding the stored value for the run.
+// users give it: where to draw, a new scan, saving, one option per setting,
+// each overriding the stored value for the run, and the options every
+// XScreenSaver hack takes.
 #pragma once
 
 #include <cstdint>
@@ -17,14 +18,19 @@
 
 // Where the display draws.
 enum class SaverWindow {
-  Own,    // full screen on the primary monitor, ended by input
-  Root,   // the screen's root window (-root), ended by a signal
-  Given,  // the window windowId (-window-id, XSCREENSAVER_WINDOW), ended by a signal
+  Window,      // an ordinary window (-window, the default), ended when closed or by q or Escape
+  FullScreen,  // full screen on the primary monitor (-fullscreen), ended by input
+  Root,        // the screen's root window (-root), ended by a signal
+  Given,       // the window windowId (-window-id, XSCREENSAVER_WINDOW), ended by a signal
 };
 
 struct SaverOptions {
-  SaverWindow window = SaverWindow::Own;
+  SaverWindow window = SaverWindow::Window;
   std::uint32_t windowId = 0;  // for SaverWindow::Given
+  std::string display;         // -display: the X display to open; empty for $DISPLAY
+  std::string geometry;        // -geometry: the window's size and place, as X parses it
+  bool sync = false;           // -sync: every X request made synchronously, for debugging
+  bool fps = false;            // -fps: the frame rate and the load shown in a corner
   bool scan = false;           // -scan: search the icon folders again
   bool save = false;           // -save: store the given settings, then end
   bool help = false;           // --help: print SaverHelpText, then end
@@ -35,7 +41,15 @@ struct SaverOptions {
   // settings dialog would store for it, in the order first given; a setting
   // given again takes the later value.
   std::vector<std::pair<std::string, std::string>> settingTexts;
+  // One line for each option taken that means nothing here (-mono on a
+  // true-colour program) or was brought within its range.
+  std::vector<std::string> notes;
 };
+
+// Whether the stored settings apply under the options: only when pikrim runs
+// on its own. Under a saver daemon (-root, a given window) what the daemon
+// passes is the whole truth, over the defaults its settings panel shows.
+bool StoredSettingsApply(const SaverOptions& options);
 
 // The exit status of a bad command line.
 inline constexpr int BadCommandLineStatus = 2;
@@ -45,11 +59,23 @@ struct ParsedSaverOptions {
   std::string error;  // one line naming the fault; empty for a good command line
 };
 
+// The store under a saver daemon: nothing stored is read, nothing is written.
+class NoStoredSettings final : public SettingsStore {
+ public:
+  std::string Read(const std::string&, const std::string&, const std::string&,
+                   const std::string& defaultText) override {
+    return defaultText;
+  }
+  void Write(const std::string&, const std::string&, const std::string&,
+             const std::string&) override {}
+};
+
 // Reads the arguments after the program's name. Every option is taken with
 // one or two dashes, and a value either as the next argument or after '='.
 // windowVariable is XSCREENSAVER_WINDOW's value (nullptr when unset), which
 // means the same as -window-id; an explicit -window-id wins over it, and
-// either over -root. Colours are #RRGGBB or a name lookUpColorName knows.
+// either over the last of -root, -window and -fullscreen. Colours are
+// #RRGGBB or a name lookUpColorName knows.
 ParsedSaverOptions ParseSaverOptions(const std::vector<std::string>& args,
                                      const char* windowVariable,
                                      const ColorNameLookup& lookUpColorName);
@@ -75,9 +101,10 @@ class OptionsOverStore final : public SettingsStore {
   const SaverOptions& options_;
 };
 
-// The command line as the program's start takes it: the options to run with;
-// or, once the help is printed to out or the fault as one line to err, the
-// status to exit with (0, or BadCommandLineStatus).
+// The command line as the program's start takes it: the options to run with,
+// once their notes are written to err; or, once the help is printed to out or
+// the fault as one line to err, the status to exit with (0, or
+// BadCommandLineStatus).
 std::variant<SaverOptions, int> TakeSaverCommandLine(const std::vector<std::string>& args,
                                                      const char* windowVariable,
                                                      const ColorNameLookup& lookUpColorName,

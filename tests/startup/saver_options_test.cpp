@@ -39,7 +39,7 @@ TEST_P(GoodSettings, GiveTheTextsTheDialogWouldStore) {
   const ParsedSaverOptions parsed = Parse(GetParam().args);
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.options.settingTexts, GetParam().texts);
-  EXPECT_EQ(parsed.options.window, SaverWindow::Own);
+  EXPECT_EQ(parsed.options.window, SaverWindow::Window);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -232,7 +232,7 @@ TEST_P(WindowChoice, FollowsOptionThenVariableThenRoot) {
 INSTANTIATE_TEST_SUITE_P(
     SaverOptions, WindowChoice,
     ::testing::Values(
-        WindowCase{"Alone", {}, nullptr, SaverWindow::Own, 0},
+        WindowCase{"Alone", {}, nullptr, SaverWindow::Window, 0},
         WindowCase{"Root", {"-root"}, nullptr, SaverWindow::Root, 0},
         WindowCase{"RootTwoDashes", {"--root"}, nullptr, SaverWindow::Root, 0},
         WindowCase{"DecimalId", {"-window-id", "4194311"}, nullptr, SaverWindow::Given, 4194311},
@@ -243,8 +243,89 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"VariableWithRoot", {"--root"}, "27262983", SaverWindow::Given, 27262983},
         WindowCase{"OptionOverVariable", {"-window-id", "9"}, "0x1a00007", SaverWindow::Given, 9},
         WindowCase{"OptionOverRoot", {"-root", "-window-id", "9"}, nullptr, SaverWindow::Given, 9},
-        WindowCase{"EmptyVariableIsUnset", {"-root"}, "", SaverWindow::Root, 0}),
+        WindowCase{"EmptyVariableIsUnset", {"-root"}, "", SaverWindow::Root, 0},
+        WindowCase{"OwnWindow", {"-window"}, nullptr, SaverWindow::Window, 0},
+        WindowCase{"FullScreen", {"--fullscreen"}, nullptr, SaverWindow::FullScreen, 0},
+        WindowCase{
+            "LastOfRootAndOwn", {"-root", "-fullscreen"}, nullptr, SaverWindow::FullScreen, 0},
+        WindowCase{"RootAfterWindow", {"-window", "-root"}, nullptr, SaverWindow::Root, 0},
+        WindowCase{"VariableOverFullScreen", {"-fullscreen"}, "9", SaverWindow::Given, 9}),
     [](const auto& info) { return CaseNameOf(info.param); });
+
+// Every option the hacks of Debian's XScreenSaver take is taken, with or
+// without a value as theirs; those that mean nothing here say so on a line.
+TEST(SaverOptions, TakesTheOptionsEveryHackTakes) {
+  struct HackCase {
+    std::vector<std::string> args;
+    std::string note;  // empty: taken without a word
+  };
+  const HackCase cases[] = {
+      {{"-fps"}, ""},
+      {{"-no-fps"}, ""},
+      {{"-delay", "20000"}, ""},
+      {{"-window"}, ""},
+      {{"-root"}, ""},
+      {{"-window-id", "0x20"}, ""},
+      {{"-display", ":1"}, ""},
+      {{"-geometry", "640x480+10+20"}, ""},
+      {{"-sync"}, ""},
+      {{"-mono"}, "pikrim: -mono means nothing to a program that draws in true colour; ignored"},
+      {{"-install"},
+       "pikrim: -install means nothing to a program that draws in true colour; ignored"},
+      {{"-noinstall"},
+       "pikrim: -noinstall means nothing to a program that draws in true colour; ignored"},
+      {{"-visual", "TrueColor"},
+       "pikrim: -visual means nothing to a program that draws in true colour; ignored"},
+      {{"-no-db"}, "pikrim: -no-db means nothing to a program that draws in true colour; ignored"},
+  };
+  for (const HackCase& c : cases) {
+    const ParsedSaverOptions parsed = Parse(c.args);
+    EXPECT_EQ(parsed.error, "") << c.args[0];
+    const std::vector<std::string> notes =
+        c.note.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.note};
+    EXPECT_EQ(parsed.options.notes, notes) << c.args[0];
+  }
+  const SaverOptions o = Parse({"-fps", "--display=:1", "-geometry", "300x200", "-sync"}).options;
+  EXPECT_TRUE(o.fps);
+  EXPECT_EQ(o.display, ":1");
+  EXPECT_EQ(o.geometry, "300x200");
+  EXPECT_TRUE(o.sync);
+  EXPECT_FALSE(Parse({"-fps", "-no-fps"}).options.fps) << "the later of the two counts";
+}
+
+// -delay is the pause in microseconds: whole milliseconds of it, up to the
+// panel's longest pause.
+TEST(SaverOptions, DelayIsThePauseInMicroseconds) {
+  const struct {
+    const char* micros;
+    const char* stored;
+    bool noted;
+  } cases[] = {{"0", " 0", false},      {"999", " 0", false},      {"20000", " 20", false},
+               {"40999", " 40", false}, {"100000", " 100", false}, {"5000000", " 100", true}};
+  for (const auto& c : cases) {
+    const ParsedSaverOptions parsed = Parse({"-delay", c.micros});
+    ASSERT_EQ(parsed.error, "") << c.micros;
+    EXPECT_EQ(parsed.options.settingTexts, (Texts{{"Pc_Spec", c.stored}})) << c.micros;
+    EXPECT_EQ(parsed.options.notes.size(), c.noted ? 1u : 0u) << c.micros;
+  }
+  EXPECT_EQ(Parse({"-pause", "10", "-delay", "30000"}).options.settingTexts,
+            (Texts{{"Pc_Spec", " 30"}}))
+      << "the later of -pause and -delay counts";
+  for (const char* bad : {"-1", "1.5", "soon", ""}) {
+    EXPECT_EQ(Parse({"-delay", bad}).error,
+              std::string("pikrim: -delay \"") + bad + "\": give a whole number of microseconds");
+  }
+}
+
+// Under a saver daemon its options are the whole truth; on its own the
+// program reads what -save stored.
+TEST(SaverOptions, StoredSettingsApplyOnlyOnItsOwn) {
+  EXPECT_TRUE(StoredSettingsApply(Parse({}).options));
+  EXPECT_TRUE(StoredSettingsApply(Parse({"-fullscreen"}).options));
+  EXPECT_FALSE(StoredSettingsApply(Parse({"-root"}).options));
+  EXPECT_FALSE(StoredSettingsApply(Parse({"-window-id", "7"}).options));
+  EXPECT_FALSE(StoredSettingsApply(Parse({}, "0x1a00007").options));
+}
 
 TEST(SaverOptions, BadWindowVariableIsRefused) {
   EXPECT_EQ(Parse({"--root"}, "window").error,
@@ -257,9 +338,32 @@ TEST(SaverOptions, HelpSaysWhatLinuxLacksAndHowItEnds) {
   const std::string help = SaverHelpText();
   EXPECT_NE(help.find("Windows-only"), std::string::npos);
   EXPECT_NE(help.find("any key"), std::string::npos);
-  for (const char* option : {"-root", "-window-id", "-scan", "-save", "--help", "-icon-size",
-                             "-spacing", "-pace", "-pause", "-background", "-icon-background",
-                             "-random-background", "-random-icon-background", "-fill", "-clear"}) {
+  for (const char* option : {"-root",
+                             "-window-id",
+                             "-scan",
+                             "-save",
+                             "--help",
+                             "-icon-size",
+                             "-spacing",
+                             "-pace",
+                             "-pause",
+                             "-background",
+                             "-icon-background",
+                             "-random-background",
+                             "-random-icon-background",
+                             "-fill",
+                             "-clear",
+                             "-window",
+                             "-fullscreen",
+                             "-geometry",
+                             "-display",
+                             "-delay",
+                             "-fps",
+                             "-sync",
+                             "-mono",
+                             "-install",
+                             "-visual",
+                             "-no-db"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }
@@ -286,6 +390,11 @@ TEST(SaverOptions, TheStartPrintsTheFaultOrTheHelpAndSaysHowToExit) {
   ASSERT_TRUE(std::holds_alternative<SaverOptions>(run));
   EXPECT_EQ(std::get<SaverOptions>(run).window, SaverWindow::Root);
   EXPECT_EQ(out.str() + err.str(), "");
+
+  const auto noted = TakeSaverCommandLine({"-mono"}, nullptr, FakeColorNames, out, err);
+  ASSERT_TRUE(std::holds_alternative<SaverOptions>(noted));
+  EXPECT_EQ(err.str(),
+            "pikrim: -mono means nothing to a program that draws in true colour; ignored\n");
 }
 
 void Store(SettingsStore& store, const std::string& key, const std::string& text) {

@@ -76,9 +76,15 @@ class X11StartupForms final : public StartupForms {
 }  // namespace
 
 void RunPikrim(Host& host, const SaverOptions& options) {
-  FileSettingsStore file(SettingsFilePath());
-  if (!file.ReadFailure().empty()) host.Report(file.ReadFailure() + "; using the default settings");
-  OptionsOverStore store(file, options);
+  std::optional<FileSettingsStore> file;
+  NoStoredSettings none;
+  if (StoredSettingsApply(options)) {
+    file.emplace(SettingsFilePath());
+    if (!file->ReadFailure().empty()) {
+      host.Report(file->ReadFailure() + "; using the default settings");
+    }
+  }
+  OptionsOverStore store(file ? static_cast<SettingsStore&>(*file) : none, options);
   const XdgEnvironment places = ProcessXdgEnvironment();
   const std::vector<std::string> iconFolders = IconFolders(places);
   PosixFiles files(ProcessScanPlaces(iconFolders, places.home), IconListFolderOf(places));
