@@ -19,8 +19,9 @@ enum class ValueKind { None, Number, Color, WindowId, Text };
 enum class Action {
   Root,
   WindowId,
-  OwnWindow,   // -window
-  FullScreen,  // -fullscreen
+  OwnWindowId,  // the -window window, which a parent pikrim keeps
+  OwnWindow,    // -window
+  FullScreen,   // -fullscreen
   Display,
   Geometry,
   Sync,
@@ -52,6 +53,7 @@ constexpr ScrollRange kEffectRange{1, 8, 1, 1};
 constexpr OptionRule kOptions[] = {
     {"root", Action::Root, ValueKind::None},
     {"window-id", Action::WindowId, ValueKind::WindowId},
+    {"own-window-id", Action::OwnWindowId, ValueKind::WindowId},
     {"window", Action::OwnWindow, ValueKind::None},
     {"fullscreen", Action::FullScreen, ValueKind::None},
     {"display", Action::Display, ValueKind::Text},
@@ -167,7 +169,9 @@ class Parser {
         ownWindow_ = SaverWindow::Root;
         return;
       case Action::WindowId:
+      case Action::OwnWindowId:
         windowOption_ = ReadWindowId(value);
+        ownWindowGiven_ = option.action == Action::OwnWindowId;
         if (!windowOption_) Fail(BadValue(option, value) + ": give a window id, decimal or 0x hex");
         return;
       case Action::OwnWindow:
@@ -304,6 +308,7 @@ class Parser {
     if (windowOption) {
       o.window = SaverWindow::Given;
       o.windowId = *windowOption;
+      o.ownWindowGiven = ownWindowGiven_ && windowOption_;
     } else {
       o.window = ownWindow_;
     }
@@ -340,7 +345,8 @@ class Parser {
   const ColorNameLookup& lookUpColorName_;
   std::size_t next_ = 0;
   SaverWindow ownWindow_ = SaverWindow::Window;  // the last of -root, -window, -fullscreen
-  std::optional<std::uint32_t> windowOption_;    // the last -window-id
+  std::optional<std::uint32_t> windowOption_;    // the last -window-id or -own-window-id
+  bool ownWindowGiven_ = false;                  // the last of them was -own-window-id
   ParsedSaverOptions result_;
 };
 
@@ -435,7 +441,8 @@ std::variant<SaverOptions, int> TakeSaverCommandLine(const std::vector<std::stri
 }
 
 bool StoredSettingsApply(const SaverOptions& options) {
-  return options.window == SaverWindow::Window || options.window == SaverWindow::FullScreen;
+  return options.window == SaverWindow::Window || options.window == SaverWindow::FullScreen ||
+         options.ownWindowGiven;
 }
 
 void LoadSettingsWithOptions(SettingsStore& store, const SaverOptions& options,

@@ -27,13 +27,16 @@ enum class SaverWindow {
 struct SaverOptions {
   SaverWindow window = SaverWindow::Window;
   std::uint32_t windowId = 0;  // for SaverWindow::Given
-  std::string display;         // -display: the X display to open; empty for $DISPLAY
-  std::string geometry;        // -geometry: the window's size and place, as X parses it
-  bool sync = false;           // -sync: every X request made synchronously, for debugging
-  bool fps = false;            // -fps: the frame rate and the load shown in a corner
-  bool scan = false;           // -scan: search the icon folders again
-  bool save = false;           // -save: store the given settings, then end
-  bool help = false;           // --help: print SaverHelpText, then end
+  // The given window is the -window window a parent pikrim keeps
+  // (-own-window-id, which that parent passes): the stored settings apply.
+  bool ownWindowGiven = false;
+  std::string display;   // -display: the X display to open; empty for $DISPLAY
+  std::string geometry;  // -geometry: the window's size and place, as X parses it
+  bool sync = false;     // -sync: every X request made synchronously, for debugging
+  bool fps = false;      // -fps: the frame rate and the load shown in a corner
+  bool scan = false;     // -scan: search the icon folders again
+  bool save = false;     // -save: store the given settings, then end
+  bool help = false;     // --help: print SaverHelpText, then end
   // -fill, -clear: the fill effect and the clear sequence (1..8) played in
   // every cycle, for trying one out; 0 leaves the shuffled order.
   int fill = 0, clear = 0;

@@ -1,5 +1,6 @@
 // pikrim: the icon screen saver as an X11 program (an XScreenSaver hack).
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "apps/x11/startup_wiring.h"
 #include "platform/x11/file_settings_store.h"
+#include "platform/x11/own_window.h"
 #include "platform/x11/x11_color_names.h"
 #include "platform/x11/x11_host.h"
 #include "startup/saver_options.h"
@@ -27,6 +29,36 @@ int SaveSettings(const SaverOptions& options) {
   return 1;
 }
 
+// -window: this process keeps an ordinary window and a forked child draws the
+// display into it, run as pikrim -own-window-id would run it; returns in the
+// child only. The child runs again with that option when the window's size changes.
+void DrawInOwnWindow(SaverOptions& options, X11HostOptions& hostOptions) {
+  if (!options.geometry.empty() && !OwnWindow::GeometryParses(options.geometry)) {
+    std::fprintf(stderr, "pikrim: -geometry \"%s\": give WIDTHxHEIGHT+X+Y, or a part of it\n",
+                 options.geometry.c_str());
+    std::exit(BadCommandLineStatus);
+  }
+  std::string error;
+  const std::unique_ptr<OwnWindow> window =
+      OwnWindow::Open(options.display, options.geometry, "Pikrim", error);
+  if (!window) {
+    std::fprintf(stderr, "pikrim: %s\n", error.c_str());
+    std::exit(1);
+  }
+  const pid_t child = fork();
+  if (child < 0) {
+    std::perror("pikrim: cannot start the display");
+    std::exit(1);
+  }
+  if (child > 0) window->ServeFor(child);
+  window->LeaveToParent();
+  options.window = SaverWindow::Given;
+  options.windowId = static_cast<std::uint32_t>(window->Id());
+  options.ownWindowGiven = true;
+  hostOptions.arguments.push_back("-own-window-id");
+  hostOptions.arguments.push_back(std::to_string(window->Id()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,13 +70,16 @@ int main(int argc, char** argv) {
   const std::variant<SaverOptions, int> taken = TakeSaverCommandLine(
       args, std::getenv("XSCREENSAVER_WINDOW"), X11ColorNameLookup(), std::cout, std::cerr);
   if (const int* status = std::get_if<int>(&taken)) return *status;
-  const SaverOptions& options = std::get<SaverOptions>(taken);
+  SaverOptions options = std::get<SaverOptions>(taken);
   if (options.save) return SaveSettings(options);
 
   X11HostOptions hostOptions;
+  hostOptions.display = options.display;
+  hostOptions.sync = options.sync;
+  hostOptions.arguments.assign(argv, argv + argc);
+  if (options.window == SaverWindow::Window) DrawInOwnWindow(options, hostOptions);
   if (options.window == SaverWindow::Given) hostOptions.embedInto = options.windowId;
   hostOptions.embedIntoRoot = options.window == SaverWindow::Root;
-  hostOptions.arguments.assign(argv, argv + argc);
   std::string error;
   const std::unique_ptr<Host> host = OpenX11Host(hostOptions, error);
   if (!host) {

@@ -80,12 +80,13 @@ std::string WindowName(Display* display, XWindow window, Atom netName, Atom utf8
 }  // namespace
 
 std::unique_ptr<Host> OpenX11Host(const X11HostOptions& options, std::string& error) {
-  Display* display = XOpenDisplay(nullptr);
+  const char* name = options.display.empty() ? std::getenv("DISPLAY") : options.display.c_str();
+  Display* display = XOpenDisplay(options.display.empty() ? nullptr : name);
   if (!display) {
-    const char* name = std::getenv("DISPLAY");
     error = std::string("cannot open the X display \"") + (name ? name : "") + "\"";
     return nullptr;
   }
+  if (options.sync) XSynchronize(display, True);
   InstallQuietErrorHandler();
   XWindow embed = 0;
   int screen = DefaultScreen(display);

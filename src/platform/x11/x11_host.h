@@ -10,6 +10,10 @@
 #include "platform/host.h"
 
 struct X11HostOptions {
+  // The X display to open; $DISPLAY when empty.
+  std::string display;
+  // Every request made synchronously, so an error names the request that made it.
+  bool sync = false;
   // Draw into this window instead of windows of the program's own: its size
   // is the screen, no input is watched, and the pointer is left alone.
   std::optional<unsigned long> embedInto;
@@ -20,6 +24,6 @@ struct X11HostOptions {
   std::vector<std::string> arguments;
 };
 
-// Connects to $DISPLAY; null with the reason in `error` when that fails, the
+// Connects to the display; null with the reason in `error` when that fails, the
 // window to draw into is not there or the screen has no 24-bit true colour.
 std::unique_ptr<Host> OpenX11Host(const X11HostOptions& options, std::string& error);
