@@ -69,9 +69,10 @@ x11_large_theme() {
   done
 }
 
-# x11_start ARG...: starts pikrim with the arguments in the background; its id in x11_pid.
+# x11_start ARG...: starts pikrim full screen (unless the arguments choose another window) with
+# the arguments in the background; its id in x11_pid.
 x11_start() {
-  "$PIKRIM_NATIVE_BUILD/pikrim" "$@" >>"$E2E_OUT/pikrim.log" 2>&1 </dev/null &
+  "$PIKRIM_NATIVE_BUILD/pikrim" -fullscreen "$@" >>"$E2E_OUT/pikrim.log" 2>&1 </dev/null &
   x11_pid=$!
 }
 

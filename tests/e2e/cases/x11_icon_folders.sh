@@ -35,7 +35,7 @@ chmod 000 "$home/closed" "$home/partly/icons/locked"
 
 timeout 5 xdotool mousemove 0 0
 x11_start_user_program pikrim.log x11_as_user env XDG_DATA_HOME="$home/missing-home" \
-  XDG_DATA_DIRS="$home/missing:$home/closed:$home/partly:$home/system" "$(x11_installed_pikrim)"
+  XDG_DATA_DIRS="$home/missing:$home/closed:$home/partly:$home/system" "$(x11_installed_pikrim)" -fullscreen
 x11_wait_display 20
 first=$(head -c 255 "$home/.cache/pikrim/ピクリム.pth" | sed 's/ *$//')
 [[ $first == "$home/.icons/mine/32x32/apps/cyan.png" ]] || e2e_fail "the list begins with $first"

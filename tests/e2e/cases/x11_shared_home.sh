@@ -30,7 +30,7 @@ start_second_xvfb() {
 
 # start_second ARG...: pikrim on the second server, with the same home.
 start_second() {
-  DISPLAY=$second_display "$PIKRIM_NATIVE_BUILD/pikrim" "$@" >>"$E2E_OUT/second.log" 2>&1 \
+  DISPLAY=$second_display "$PIKRIM_NATIVE_BUILD/pikrim" -fullscreen "$@" >>"$E2E_OUT/second.log" 2>&1 \
     </dev/null &
   second_pid=$!
 }
@@ -93,7 +93,7 @@ sleep 1
 [[ $(stat -c %Y.%s "$list") == "$landed" ]] || e2e_fail "the waiter wrote the list again"
 
 # A second pikrim on the same display says why it does not start.
-"$PIKRIM_NATIVE_BUILD/pikrim" >"$E2E_OUT/third.log" 2>&1 </dev/null &
+"$PIKRIM_NATIVE_BUILD/pikrim" -fullscreen >"$E2E_OUT/third.log" 2>&1 </dev/null &
 third=$!
 pikrim_wait_until 5 pikrim_not_alive "$third" || e2e_fail "a second pikrim on the display kept running"
 lines=$(wc -l <"$E2E_OUT/third.log")
