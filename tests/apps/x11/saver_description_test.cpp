@@ -111,7 +111,8 @@ TEST(SaverDescription, EveryChoiceIsACommandLinePikrimTakes) {
       EXPECT_TRUE(SameSettings(LoadedWith(parsed.options), LoadedWith({})))
           << "a choice without arguments is the default";
     } else {
-      EXPECT_TRUE(!parsed.options.settingTexts.empty() || parsed.options.scan);
+      EXPECT_TRUE(!parsed.options.settingTexts.empty() || parsed.options.scan ||
+                  parsed.options.fps);
     }
   }
 }
@@ -120,7 +121,7 @@ TEST(SaverDescription, OffersEverySetting) {
   const std::string xml = Description();
   for (const char* option :
        {"--icon-size", "--spacing", "--pace", "--pause", "--background ", "--icon-background ",
-        "--random-background\"", "--random-icon-background\"", "--scan\""}) {
+        "--random-background\"", "--random-icon-background\"", "--scan\"", "--fps\""}) {
     EXPECT_NE(xml.find(option), std::string::npos) << option;
   }
 }
