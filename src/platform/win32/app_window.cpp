@@ -1,7 +1,7 @@
 #include "platform/win32/app_window.h"
 
 #include "platform/win32/guarded.h"
-#include "platform/win32/win32_host.h"
+#include "platform/win32/win32_session.h"
 #include "platform/win32/window_proc.h"
 
 namespace {
@@ -9,16 +9,15 @@ namespace {
 constexpr wchar_t kAppClass[] = L"PikrimApplication";
 
 LRESULT CALLBACK AppProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* host = ObjectOfWindow<Win32Host>(hwnd, message, lParam);
-  if (!host) return DefWindowProcW(hwnd, message, wParam, lParam);
+  auto* session = ObjectOfWindow<Win32Session>(hwnd, message, lParam);
+  if (!session) return DefWindowProcW(hwnd, message, wParam, lParam);
   switch (message) {
     case WM_TIMER:
-      RunGuarded([&] { host->Timers().OnTimer(wParam); });
+      RunGuarded([&] { session->Timers().OnTimer(wParam); });
       return 0;
     case WM_CLOSE:
-      host->EndProgram();
-    case WM_ENDSESSION:
-      if (wParam) host->EndProgram();
+    case WM_ENDSESSION:  // its wParam: whether the session really ends
+      if (message == WM_CLOSE || wParam) session->EndProgram();
       return 0;
     default:
       return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -27,13 +26,13 @@ LRESULT CALLBACK AppProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 
 }  // namespace
 
-HWND CreateAppWindow(Win32Host& host) {
+HWND CreateAppWindow(Win32Session& session) {
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = AppProc;
-  windowClass.hInstance = host.Instance();
+  windowClass.hInstance = session.Instance();
   windowClass.lpszClassName = kAppClass;
   RegisterClassExW(&windowClass);
   return CreateWindowExW(WS_EX_TOOLWINDOW, kAppClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                         host.Instance(), &host);
+                         session.Instance(), &session);
 }

@@ -5,6 +5,6 @@
 
 #include "platform/win32/windows_api.h"
 
-class Win32Host;
+class Win32Session;
 
-HWND CreateAppWindow(Win32Host& host);
+HWND CreateAppWindow(Win32Session& session);

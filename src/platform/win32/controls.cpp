@@ -2,7 +2,7 @@
 
 #include "platform/win32/ui_font.h"
 #include "platform/win32/utf.h"
-#include "platform/win32/win32_host.h"
+#include "platform/win32/win32_session.h"
 
 namespace {
 
@@ -83,11 +83,11 @@ void ControlCore::ShowText(const std::wstring& text) {
   if (HWND hwnd = Live()) SetWindowTextW(hwnd, text.c_str());
 }
 
-Win32Label::Win32Label(Win32Host& host, HWND parent, const LabelStyle& style)
+Win32Label::Win32Label(Win32Session& session, HWND parent, const LabelStyle& style)
     : style_(style),
       core_(this, parent, L"STATIC", LabelStyleBits(style), style.border ? WS_EX_CLIENTEDGE : 0),
       background_(CreateSolidBrush(style.backColor)),
-      flush_(host.CreateTimer([this] {
+      flush_(session.Timers().Create([this] {
         flush_->SetEnabled(false);
         Push();
       })) {

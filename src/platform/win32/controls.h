@@ -10,7 +10,7 @@
 #include "platform/host.h"
 #include "platform/win32/windows_api.h"
 
-class Win32Host;
+class Win32Session;
 
 // The part of a parent's messages that belongs to one of its controls.
 class ControlWindow {
@@ -53,7 +53,7 @@ class ControlCore {
 
 class Win32Label final : public Label, private ControlWindow {
  public:
-  Win32Label(Win32Host& host, HWND parent, const LabelStyle& style);
+  Win32Label(Win32Session& session, HWND parent, const LabelStyle& style);
   ~Win32Label() override;
 
   void SetBounds(int x, int y, int w, int h) override;

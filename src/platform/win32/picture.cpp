@@ -1,11 +1,13 @@
 #include "platform/win32/picture.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "platform/raster/rects_to_present.h"
 #include "platform/win32/controls.h"
 #include "platform/win32/dib_pixel_store.h"
 #include "platform/win32/mouse_message.h"
-#include "platform/win32/win32_host.h"
+#include "platform/win32/win32_session.h"
 #include "platform/win32/window_proc.h"
 
 namespace {
@@ -24,12 +26,27 @@ void RegisterPictureClass(HINSTANCE instance) {
   RegisterClassExW(&windowClass);
 }
 
-Win32Picture::Win32Picture(Win32Host& host, HWND parent, const std::string& name,
+std::unique_ptr<Picture> Win32Children::CreatePicture(const std::string& name,
+                                                      WindowEvents* events) const {
+  return std::make_unique<Win32Picture>(session_, parent_, name, events);
+}
+
+std::unique_ptr<Label> Win32Children::CreateLabel(const std::string&,
+                                                  const LabelStyle& style) const {
+  return std::make_unique<Win32Label>(session_, parent_, style);
+}
+
+std::unique_ptr<Button> Win32Children::CreateButton(const std::string&,
+                                                    std::function<void()> onClick) const {
+  return std::make_unique<Win32Button>(parent_, std::move(onClick));
+}
+
+Win32Picture::Win32Picture(Win32Session& session, HWND parent, const std::string& name,
                            WindowEvents* events)
-    : host_(host), image_(name, MakeDibPixelStore()), events_(events) {
+    : session_(session), image_(name, MakeDibPixelStore()), events_(events) {
   if (!parent) return;
   hwnd_ = CreateWindowExW(0, kPictureClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0,
-                          0, parent, nullptr, host_.Instance(), this);
+                          0, parent, nullptr, session_.Instance(), this);
   SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -63,32 +80,29 @@ void Win32Picture::SetBounds(int x, int y, int w, int h) {
 
 std::unique_ptr<Picture> Win32Picture::CreatePicture(const std::string& name,
                                                      WindowEvents* events) {
-  return std::make_unique<Win32Picture>(host_, hwnd_, name, events);
+  return Win32Children(session_, hwnd_).CreatePicture(name, events);
 }
 
-std::unique_ptr<Label> Win32Picture::CreateLabel(const std::string&, const LabelStyle& style) {
-  return std::make_unique<Win32Label>(host_, hwnd_, style);
+std::unique_ptr<Label> Win32Picture::CreateLabel(const std::string& name, const LabelStyle& style) {
+  return Win32Children(session_, hwnd_).CreateLabel(name, style);
 }
 
-std::unique_ptr<Button> Win32Picture::CreateButton(const std::string&,
+std::unique_ptr<Button> Win32Picture::CreateButton(const std::string& name,
                                                    std::function<void()> onClick) {
-  return std::make_unique<Win32Button>(hwnd_, std::move(onClick));
+  return Win32Children(session_, hwnd_).CreateButton(name, std::move(onClick));
 }
 
 // Only the parts of the image written since the last refresh go to the screen.
 void Win32Picture::Refresh() {
   if (!hwnd_) return;
-  const WrittenArea& written = image_.Unpresented();
-  if (written.Empty()) return;
+  const std::vector<PixelRect> rects =
+      RectsToPresent(image_.Unpresented(), image_.Width(), image_.Height());
+  if (rects.empty()) return;
   HDC dc = GetDC(hwnd_);
-  if (written.All()) {
-    Present(dc);
-  } else {
-    HDC image = SourceDC(image_);
-    for (const PixelRect& r : written) {
-      ::BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, image, r.left, r.top,
-               kGdiSrcCopy);
-    }
+  HDC image = SourceDC(image_);
+  for (const PixelRect& r : rects) {
+    ::BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, image, r.left, r.top,
+             kGdiSrcCopy);
   }
   ReleaseDC(hwnd_, dc);
   image_.MarkPresented();

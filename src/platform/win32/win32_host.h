@@ -10,12 +10,11 @@
 
 #include "platform/host.h"
 #include "platform/win32/win32_clock.h"
+#include "platform/win32/win32_session.h"
 #include "platform/win32/window_timers.h"
 #include "platform/win32/windows_api.h"
 
-class Win32Window;
-
-class Win32Host final : public Host {
+class Win32Host final : public Host, public Win32Session {
  public:
   explicit Win32Host(HINSTANCE instance);
   Win32Host(const Win32Host&) = delete;
@@ -49,22 +48,17 @@ class Win32Host final : public Host {
   // As EndProgram, with the process's exit code.
   [[noreturn]] void EndProgram(int exitCode);
 
-  HINSTANCE Instance() const { return instance_; }
-  // The hidden top-level window that owns every window of the program.
-  HWND AppWindow() const { return appWindow_; }
   Clock& ProgramClock() { return clock_; }
 
-  // Used by the windows and the application window.
-  void WindowOpened(Win32Window* window);
-  void WindowGone(Win32Window* window);
-  // After the system closed a window: with none left open the program ends,
-  // so nothing goes on drawing for a window that is gone.
-  void EndIfNoWindows();
-  // Disables every other open window of the program; gives the ones it disabled.
-  std::vector<HWND> DisableWindowsBesides(const Win32Window* window);
-  // Serves events, waiting for them, until done() holds.
-  void ServeUntil(const std::function<bool()>& done);
-  WindowTimers& Timers() { return timers_; }
+  // The session of the windows, picture boxes, controls and the application window.
+  HINSTANCE Instance() const override { return instance_; }
+  HWND AppWindow() const override { return appWindow_; }
+  WindowTimers& Timers() override { return timers_; }
+  void WindowOpened(Win32Window* window) override;
+  void WindowGone(Win32Window* window) override;
+  void EndIfNoWindows() override;
+  std::vector<HWND> DisableWindowsBesides(const Win32Window* window) override;
+  void ServeUntil(const std::function<bool()>& done) override;
 
  private:
   void Dispatch(MSG& msg);

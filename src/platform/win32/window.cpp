@@ -5,7 +5,7 @@
 #include "platform/win32/mouse_message.h"
 #include "platform/win32/picture.h"
 #include "platform/win32/utf.h"
-#include "platform/win32/win32_host.h"
+#include "platform/win32/win32_session.h"
 #include "platform/win32/window_proc.h"
 
 namespace {
@@ -44,22 +44,22 @@ void RegisterFormClass(HINSTANCE instance) {
   RegisterClassExW(&windowClass);
 }
 
-Win32Window::Win32Window(Win32Host& host, const WindowSpec& look, WindowEvents* events)
-    : host_(host), events_(events), background_(CreateSolidBrush(look.backColor)) {
-  host_.WindowOpened(this);
+Win32Window::Win32Window(Win32Session& session, const WindowSpec& look, WindowEvents* events)
+    : session_(session), events_(events), background_(CreateSolidBrush(look.backColor)) {
+  session_.WindowOpened(this);
   hwnd_ = CreateWindowExW(ExStyleOf(look), kFormClass, WideFromUtf8(look.caption).c_str(),
-                          StyleOf(look.kind), 0, 0, 0, 0, host_.AppWindow(), nullptr,
-                          host_.Instance(), this);
+                          StyleOf(look.kind), 0, 0, 0, 0, session_.AppWindow(), nullptr,
+                          session_.Instance(), this);
   if (!hwnd_) {  // a window that could not be made is not open
     state_ = State::Closed;
-    host_.WindowGone(this);
+    session_.WindowGone(this);
   }
 }
 
 // A window that goes with its form object closes without its close handler:
 // the form is being taken apart.
 Win32Window::~Win32Window() {
-  if (state_ == State::Open) host_.WindowGone(this);
+  if (state_ == State::Open) session_.WindowGone(this);
   EnableWindowsDisabledForModal();
   if (hwnd_) {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
@@ -97,16 +97,16 @@ void Win32Window::Show() {
 // this one has closed.
 void Win32Window::ShowModal() {
   if (!IsOpen()) return;
-  disabledForModal_ = host_.DisableWindowsBesides(this);
+  disabledForModal_ = session_.DisableWindowsBesides(this);
   Show();
-  host_.ServeUntil([this] { return !IsOpen(); });
+  session_.ServeUntil([this] { return !IsOpen(); });
   EnableWindowsDisabledForModal();
 }
 
 void Win32Window::Close() {
   if (state_ != State::Open) return;
   state_ = State::Closing;
-  host_.WindowGone(this);
+  session_.WindowGone(this);
   try {
     if (events_) events_->OnClose();
   } catch (...) {
@@ -124,16 +124,16 @@ void Win32Window::MakeChildOf(NativeHandle parent) {
 }
 
 std::unique_ptr<Picture> Win32Window::CreatePicture(const std::string& name, WindowEvents* events) {
-  return std::make_unique<Win32Picture>(host_, hwnd_, name, events);
+  return Win32Children(session_, hwnd_).CreatePicture(name, events);
 }
 
-std::unique_ptr<Label> Win32Window::CreateLabel(const std::string&, const LabelStyle& style) {
-  return std::make_unique<Win32Label>(host_, hwnd_, style);
+std::unique_ptr<Label> Win32Window::CreateLabel(const std::string& name, const LabelStyle& style) {
+  return Win32Children(session_, hwnd_).CreateLabel(name, style);
 }
 
-std::unique_ptr<Button> Win32Window::CreateButton(const std::string&,
+std::unique_ptr<Button> Win32Window::CreateButton(const std::string& name,
                                                   std::function<void()> onClick) {
-  return std::make_unique<Win32Button>(hwnd_, std::move(onClick));
+  return Win32Children(session_, hwnd_).CreateButton(name, std::move(onClick));
 }
 
 void Win32Window::PreviewKey(int virtualKey) {
@@ -154,7 +154,7 @@ LRESULT Win32Window::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
       DestroyedBySystem();
       return 0;
     case WM_ENDSESSION:
-      if (wParam) host_.EndProgram();
+      if (wParam) session_.EndProgram();
       return 0;
     case WM_DISPLAYCHANGE:
     case WM_DPICHANGED:
@@ -171,7 +171,7 @@ LRESULT Win32Window::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
 
 void Win32Window::CloseBySystem() {
   RunGuarded([this] { Close(); });
-  host_.EndIfNoWindows();
+  session_.EndIfNoWindows();
 }
 
 // Destroyed while still open: by its parent (a preview's host window) or by
@@ -179,12 +179,12 @@ void Win32Window::CloseBySystem() {
 void Win32Window::DestroyedBySystem() {
   if (state_ != State::Open) return;
   state_ = State::Closing;
-  host_.WindowGone(this);
+  session_.WindowGone(this);
   if (events_) RunGuarded([this] { events_->OnClose(); });
   state_ = State::Closed;
   EnableWindowsDisabledForModal();
   hwnd_ = nullptr;
-  host_.EndIfNoWindows();
+  session_.EndIfNoWindows();
 }
 
 // Windows disabled for a modal window come back before it goes, so the

@@ -11,13 +11,13 @@
 #include "platform/host.h"
 #include "platform/win32/windows_api.h"
 
-class Win32Host;
+class Win32Session;
 
 void RegisterFormClass(HINSTANCE instance);
 
 class Win32Window final : public Window {
  public:
-  Win32Window(Win32Host& host, const WindowSpec& look, WindowEvents* events);
+  Win32Window(Win32Session& session, const WindowSpec& look, WindowEvents* events);
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;
   ~Win32Window() override;
@@ -49,7 +49,7 @@ class Win32Window final : public Window {
   void EnableWindowsDisabledForModal();
   void PaintBackground(HWND hwnd, HDC dc) const;
 
-  Win32Host& host_;
+  Win32Session& session_;
   WindowEvents* events_;
   HWND hwnd_ = nullptr;
   HBRUSH background_ = nullptr;

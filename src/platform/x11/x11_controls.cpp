@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "platform/x11/text_face.h"
-#include "platform/x11/x11_host_impl.h"
-#include "platform/x11/x11_picture.h"
-#include "platform/x11/x11_window.h"
 
 namespace {
 
@@ -31,15 +28,13 @@ Rect Inset(const Rect& r, int by) { return {r.left + by, r.top + by, r.right - b
 
 PixelRect ToPixelRect(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-int DpiOf(X11Picture& box) { return box.Window().Host().Dpi(); }
-
 }  // namespace
 
-X11Label::X11Label(X11Picture& box, const LabelStyle& style) : box_(box), style_(style) {
-  box_.AddControl(this);
+X11Label::X11Label(X11BoxControls& box, const LabelStyle& style) : box_(box), style_(style) {
+  box_.Add(this);
 }
 
-X11Label::~X11Label() { box_.RemoveControl(this); }
+X11Label::~X11Label() { box_.Remove(this); }
 
 void X11Label::SetBounds(int x, int y, int w, int h) {
   bounds_ = {x, y, x + w, y + h};
@@ -54,7 +49,7 @@ void X11Label::SetText(const std::string& text) {
 }
 
 void X11Label::SetFont(const FontSpec& font) {
-  face_ = TextFace::Find(font, DpiOf(box_));
+  face_ = TextFace::Find(font, box_.Dpi());
   FitText();
   Redraw();
 }
@@ -85,17 +80,17 @@ void X11Label::Draw() {
 }
 
 void X11Label::Redraw() {
-  if (!box_.ControlsShown()) return;
+  if (!box_.Shown()) return;
   Draw();
   box_.Refresh();
 }
 
-X11Button::X11Button(X11Picture& box, std::function<void()> onClick)
+X11Button::X11Button(X11BoxControls& box, std::function<void()> onClick)
     : box_(box), onClick_(std::move(onClick)) {
-  box_.AddControl(this);
+  box_.Add(this);
 }
 
-X11Button::~X11Button() { box_.RemoveControl(this); }
+X11Button::~X11Button() { box_.Remove(this); }
 
 void X11Button::SetBounds(int x, int y, int w, int h) {
   bounds_ = {x, y, x + w, y + h};
@@ -108,7 +103,7 @@ void X11Button::SetText(const std::string& text) {
 }
 
 void X11Button::SetFont(const FontSpec& font) {
-  face_ = TextFace::Find(font, DpiOf(box_));
+  face_ = TextFace::Find(font, box_.Dpi());
   Redraw();
 }
 
@@ -137,7 +132,7 @@ bool X11Button::Press(int x, int y) {
 }
 
 void X11Button::Redraw() {
-  if (!box_.ControlsShown()) return;
+  if (!box_.Shown()) return;
   Draw();
   box_.Refresh();
 }

@@ -7,23 +7,13 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/x11/x11_box_controls.h"
 
 class TextFace;
-class X11Picture;
-
-// What a picture box asks of the controls it holds.
-class X11Control {
- public:
-  virtual ~X11Control() = default;
-  // Draws the control into the box's image.
-  virtual void Draw() = 0;
-  // A press of the first button at (x, y) of the box's image; true when the control took it.
-  virtual bool Press(int, int) { return false; }
-};
 
 class X11Label final : public Label, public X11Control {
  public:
-  X11Label(X11Picture& box, const LabelStyle& style);
+  X11Label(X11BoxControls& box, const LabelStyle& style);
   ~X11Label() override;
 
   void SetBounds(int x, int y, int w, int h) override;
@@ -38,7 +28,7 @@ class X11Label final : public Label, public X11Control {
   void FitText();
   void Redraw();
 
-  X11Picture& box_;
+  X11BoxControls& box_;
   LabelStyle style_;
   std::unique_ptr<TextFace> face_;
   Rect bounds_, drawn_;
@@ -47,7 +37,7 @@ class X11Label final : public Label, public X11Control {
 
 class X11Button final : public Button, public X11Control {
  public:
-  X11Button(X11Picture& box, std::function<void()> onClick);
+  X11Button(X11BoxControls& box, std::function<void()> onClick);
   ~X11Button() override;
 
   void SetBounds(int x, int y, int w, int h) override;
@@ -62,7 +52,7 @@ class X11Button final : public Button, public X11Control {
  private:
   void Redraw();
 
-  X11Picture& box_;
+  X11BoxControls& box_;
   std::function<void()> onClick_;
   std::unique_ptr<TextFace> face_;
   Rect bounds_;

@@ -13,13 +13,11 @@
 #include "platform/x11/deadline_timers.h"
 #include "platform/x11/monitors.h"
 #include "platform/x11/steady_clock.h"
-#include "platform/x11/x11_host.h"
+#include "platform/x11/x11_session.h"
 #include "platform/x11/ximage_pixel_store.h"
 #include "platform/x11/xlib.h"
 
-class X11Window;
-
-class X11Host final : public Host {
+class X11Host final : public Host, public X11Session {
  public:
   // Takes the connection; `format` is the 24-bit true-colour visual found on
   // `screen`; `embed` the window to draw into, or 0.
@@ -54,20 +52,18 @@ class X11Host final : public Host {
   // On standard error, after the program's name.
   void Report(const std::string& line) override;
 
-  // Used by the windows and pictures.
-  Display* Connection() const { return display_; }
-  int Screen() const { return screenNumber_; }
-  const ImageFormat& Format() const { return format_; }
-  Colormap Colours() const { return colormap_; }
-  // The window drawn into instead of windows of the program's own; 0 for none.
-  XWindow EmbedTarget() const { return embed_; }
-  // Where the screen's (0, 0) lies in the root window: the primary monitor's corner.
-  Point ScreenOrigin() const { return {screen_.left, screen_.top}; }
-  bool CursorHidden() const { return cursorCount_ < 0; }
-  Cursor BlankCursor() const { return blankCursor_; }
-  void WindowOpened(X11Window* window) { windows_.push_back(window); }
-  void WindowGone(X11Window* window);
-  void ServeUntil(const std::function<bool()>& done);
+  // The session of the windows, picture boxes and controls.
+  Display* Connection() const override { return display_; }
+  int Screen() const override { return screenNumber_; }
+  const ImageFormat& Format() const override { return format_; }
+  Colormap Colours() const override { return colormap_; }
+  XWindow EmbedTarget() const override { return embed_; }
+  Point ScreenOrigin() const override { return {screen_.left, screen_.top}; }
+  bool CursorHidden() const override { return cursorCount_ < 0; }
+  Cursor BlankCursor() const override { return blankCursor_; }
+  void WindowOpened(X11Window* window) override { windows_.push_back(window); }
+  void WindowGone(X11Window* window) override;
+  void ServeUntil(const std::function<bool()>& done) override;
 
  private:
   void Dispatch(XEvent& event);

@@ -2,28 +2,47 @@
 
 #include <algorithm>
 
-#include "platform/x11/presentation_plan.h"
+#include "platform/raster/rects_to_present.h"
+#include "platform/x11/record_controls.h"
 #include "platform/x11/x11_controls.h"
-#include "platform/x11/x11_host_impl.h"
-#include "platform/x11/x11_window.h"
 
 namespace {
 
-std::unique_ptr<XImagePixelStore> MakeStore(X11Window& window, XImagePixelStore*& kept) {
-  auto store = std::make_unique<XImagePixelStore>(window.Host().Format());
+std::unique_ptr<XImagePixelStore> MakeStore(const X11Canvas& canvas, XImagePixelStore*& kept) {
+  auto store = std::make_unique<XImagePixelStore>(canvas.session.Format());
   kept = store.get();
   return store;
 }
 
 }  // namespace
 
-X11Picture::X11Picture(X11Window& window, X11Picture* parent, const std::string& name,
-                       WindowEvents* events)
-    : window_(window), parent_(parent), image_(name, MakeStore(window, store_)), events_(events) {
-  window_.AddPicture(this);
+std::unique_ptr<Picture> X11Children::CreatePicture(const std::string& name,
+                                                    WindowEvents* events) const {
+  return std::make_unique<X11Picture>(canvas_, box_, name, events);
 }
 
-X11Picture::~X11Picture() { window_.RemovePicture(this); }
+std::unique_ptr<Label> X11Children::CreateLabel(const std::string&, const LabelStyle& style) const {
+  if (!box_) return std::make_unique<RecordControl<Label>>();
+  return std::make_unique<X11Label>(box_->Controls(), style);
+}
+
+std::unique_ptr<Button> X11Children::CreateButton(const std::string&,
+                                                  std::function<void()> onClick) const {
+  if (!box_) return std::make_unique<RecordControl<Button>>();
+  return std::make_unique<X11Button>(box_->Controls(), std::move(onClick));
+}
+
+X11Picture::X11Picture(X11Canvas& canvas, X11Picture* parent, const std::string& name,
+                       WindowEvents* events)
+    : canvas_(canvas),
+      parent_(parent),
+      image_(name, MakeStore(canvas, store_)),
+      events_(events),
+      controls_(*this, canvas.session.Dpi()) {
+  canvas_.boxes.push_back(this);
+}
+
+X11Picture::~X11Picture() { std::erase(canvas_.boxes, this); }
 
 void X11Picture::SetBorder(bool border) {
   border_ = border;
@@ -45,65 +64,37 @@ Rect X11Picture::ImageInWindow() const {
 }
 
 std::unique_ptr<Picture> X11Picture::CreatePicture(const std::string& name, WindowEvents* events) {
-  return std::make_unique<X11Picture>(window_, this, name, events);
+  return X11Children(canvas_, this).CreatePicture(name, events);
 }
 
-std::unique_ptr<Label> X11Picture::CreateLabel(const std::string&, const LabelStyle& style) {
-  return std::make_unique<X11Label>(*this, style);
+std::unique_ptr<Label> X11Picture::CreateLabel(const std::string& name, const LabelStyle& style) {
+  return X11Children(canvas_, this).CreateLabel(name, style);
 }
 
-std::unique_ptr<Button> X11Picture::CreateButton(const std::string&,
+std::unique_ptr<Button> X11Picture::CreateButton(const std::string& name,
                                                  std::function<void()> onClick) {
-  return std::make_unique<X11Button>(*this, std::move(onClick));
+  return X11Children(canvas_, this).CreateButton(name, std::move(onClick));
 }
 
-void X11Picture::RemoveControl(X11Control* control) { std::erase(controls_, control); }
-
-void X11Picture::DrawControls() {
-  if (controls_.empty()) return;
-  const Pixel* pixels = image_.Pixels();
-  backdrop_.assign(pixels, pixels + static_cast<std::size_t>(image_.Width()) * image_.Height());
-  controlsShown_ = true;
-  for (X11Control* control : controls_) control->Draw();
-}
-
-void X11Picture::RestoreBackdrop(const Rect& r) {
-  const int width = image_.Width();
-  if (backdrop_.size() != static_cast<std::size_t>(width) * image_.Height()) return;
-  const PixelRect cut = {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width),
-                         std::min(r.bottom, image_.Height())};
-  if (cut.Empty()) return;
-  Pixel* pixels = image_.PixelsToWriteIn(cut);
-  for (int y = cut.top; y < cut.bottom; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * width;
-    std::copy(backdrop_.begin() + row + cut.left, backdrop_.begin() + row + cut.right,
-              pixels + row + cut.left);
-  }
-}
-
-// The control made last lies on top, so it hears the press first.
 bool X11Picture::PressControls(int x, int y) {
   const Rect at = ImageInWindow();
-  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-    if ((*it)->Press(x - at.left, y - at.top)) return true;
-  }
-  return false;
+  return controls_.Press(x - at.left, y - at.top);
 }
 
 // Only the parts of the image written since the last refresh go to the
 // server. Shared pixels are read by the server later, so the refresh waits
 // for it: the next frame's drawing must not show half-drawn.
 void X11Picture::Refresh() {
-  if (!window_.IsOpen()) return;
+  if (!canvas_.open) return;
   const std::vector<PixelRect> rects =
       RectsToPresent(image_.Unpresented(), image_.Width(), image_.Height());
   if (rects.empty()) return;
   const Rect at = ImageInWindow();
   for (const PixelRect& r : rects) {
-    store_->Put(window_.Target(), window_.Gc(), r.left, r.top, at.left + r.left, at.top + r.top,
+    store_->Put(canvas_.target, canvas_.gc, r.left, r.top, at.left + r.left, at.top + r.top,
                 r.right - r.left, r.bottom - r.top);
   }
-  Display* display = window_.Host().Connection();
+  Display* display = canvas_.session.Connection();
   if (store_->Shared()) {
     XSync(display, False);
   } else {
@@ -117,6 +108,6 @@ void X11Picture::PutWithin(const Rect& r) {
   const Rect cut = {std::max(r.left, at.left), std::max(r.top, at.top), std::min(r.right, at.right),
                     std::min(r.bottom, at.bottom)};
   if (cut.Width() <= 0 || cut.Height() <= 0) return;
-  store_->Put(window_.Target(), window_.Gc(), cut.left - at.left, cut.top - at.top, cut.left,
-              cut.top, cut.Width(), cut.Height());
+  store_->Put(canvas_.target, canvas_.gc, cut.left - at.left, cut.top - at.top, cut.left, cut.top,
+              cut.Width(), cut.Height());
 }

@@ -3,20 +3,40 @@
 // exposure puts the exposed part again.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/host.h"
+#include "platform/x11/x11_box_controls.h"
+#include "platform/x11/x11_canvas.h"
 #include "platform/x11/ximage_pixel_store.h"
 
-class X11Control;
-class X11Window;
+class X11Picture;
+
+// What a window's client area or a picture box makes inside it: the one
+// Container of the X11 host, which both answer through. Labels and buttons
+// are drawn only in a box; in the client area they keep what they are told
+// and show nothing.
+class X11Children {
+ public:
+  // box: the picture box they lie in, or null for the window's client area.
+  X11Children(X11Canvas& canvas, X11Picture* box) : canvas_(canvas), box_(box) {}
+
+  std::unique_ptr<Picture> CreatePicture(const std::string& name, WindowEvents* events) const;
+  std::unique_ptr<Label> CreateLabel(const std::string& name, const LabelStyle& style) const;
+  std::unique_ptr<Button> CreateButton(const std::string& name,
+                                       std::function<void()> onClick) const;
+
+ private:
+  X11Canvas& canvas_;
+  X11Picture* box_;
+};
 
 class X11Picture final : public Picture {
  public:
   // parent: the picture it lies in, or null for one in the window's client area.
-  X11Picture(X11Window& window, X11Picture* parent, const std::string& name, WindowEvents* events);
+  X11Picture(X11Canvas& canvas, X11Picture* parent, const std::string& name, WindowEvents* events);
   X11Picture(const X11Picture&) = delete;
   X11Picture& operator=(const X11Picture&) = delete;
   ~X11Picture() override;
@@ -39,30 +59,21 @@ class X11Picture final : public Picture {
   // Puts the part of the image within r (window pixels) on the screen.
   void PutWithin(const Rect& r);
 
-  X11Window& Window() const { return window_; }
-  // The labels and buttons in the box, drawn over its image in the order they were made.
-  void AddControl(X11Control* control) { controls_.push_back(control); }
-  void RemoveControl(X11Control* control);
-  // Once the window shows, the image as it is then is the backdrop the
-  // controls are drawn over, and each control draws itself on every change.
-  void DrawControls();
-  bool ControlsShown() const { return controlsShown_; }
-  // Puts the backdrop back within r (image pixels).
-  void RestoreBackdrop(const Rect& r);
+  // The labels and buttons in the box; once the window shows, they are drawn.
+  X11BoxControls& Controls() { return controls_; }
+  void ShowControls() { controls_.Show(); }
   // A press of the first button at (x, y) of the window; true when a control took it.
   bool PressControls(int x, int y);
 
  private:
   static constexpr int kBorder = 2;
 
-  X11Window& window_;
+  X11Canvas& canvas_;
   X11Picture* parent_;
   XImagePixelStore* store_;  // owned by image_
   Surface image_;
   WindowEvents* events_;
   Rect bounds_;
   bool border_ = false;
-  std::vector<X11Control*> controls_;
-  std::vector<Pixel> backdrop_;
-  bool controlsShown_ = false;
+  X11BoxControls controls_;
 };

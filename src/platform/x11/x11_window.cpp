@@ -1,10 +1,9 @@
 #include "platform/x11/x11_window.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/x11/input_routing.h"
-#include "platform/x11/record_controls.h"
-#include "platform/x11/x11_host_impl.h"
 #include "platform/x11/x11_picture.h"
 
 namespace {
@@ -24,76 +23,77 @@ void SetCaption(Display* display, XWindow window, const std::string& caption) {
 
 }  // namespace
 
-X11Window::X11Window(X11Host& host, const WindowSpec& look, WindowEvents* events)
-    : host_(host), look_(look), events_(events) {
-  Display* display = host_.Connection();
+X11Window::X11Window(X11Session& session, const WindowSpec& look, WindowEvents* events)
+    : session_(session), look_(look), events_(events), canvas_(session) {
+  Display* display = session_.Connection();
   // The first window of a program that draws into another's is that window.
-  owned_ = !(host_.EmbedTarget() && look.kind == WindowKind::Popup && !look.caption.empty());
+  owned_ = !(session_.EmbedTarget() && look.kind == WindowKind::Popup && !look.caption.empty());
   if (owned_) {
     XSetWindowAttributes attributes{};
     attributes.background_pixel = PixelOf(look.backColor);
     attributes.border_pixel = 0;
-    attributes.colormap = host_.Colours();
+    attributes.colormap = session_.Colours();
     attributes.override_redirect = look.kind == WindowKind::Popup ? True : False;
-    attributes.event_mask = ExposureMask | (host_.EmbedTarget() ? 0 : kInputMask);
+    attributes.event_mask = ExposureMask | (session_.EmbedTarget() ? 0 : kInputMask);
     const XWindow parent =
-        host_.EmbedTarget() ? host_.EmbedTarget() : RootWindow(display, host_.Screen());
-    target_ = XCreateWindow(
-        display, parent, 0, 0, 1, 1, 0, host_.Format().depth, InputOutput, host_.Format().visual,
+        session_.EmbedTarget() ? session_.EmbedTarget() : RootWindow(display, session_.Screen());
+    canvas_.target = XCreateWindow(
+        display, parent, 0, 0, 1, 1, 0, session_.Format().depth, InputOutput,
+        session_.Format().visual,
         CWBackPixel | CWBorderPixel | CWColormap | CWOverrideRedirect | CWEventMask, &attributes);
-    if (!look.caption.empty()) SetCaption(display, target_, look.caption);
-    if (host_.CursorHidden()) ApplyCursor(true);
+    if (!look.caption.empty()) SetCaption(display, canvas_.target, look.caption);
+    if (session_.CursorHidden()) ApplyCursor(true);
   } else {
-    target_ = host_.EmbedTarget();
-    XSelectInput(display, target_, ExposureMask | StructureNotifyMask);
+    canvas_.target = session_.EmbedTarget();
+    XSelectInput(display, canvas_.target, ExposureMask | StructureNotifyMask);
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, target_, &attributes)) {
+    if (XGetWindowAttributes(display, canvas_.target, &attributes)) {
       bounds_ = {0, 0, attributes.width, attributes.height};
     }
   }
   XGCValues values{};
   values.graphics_exposures = False;
-  gc_ = XCreateGC(display, target_, GCGraphicsExposures, &values);
-  host_.WindowOpened(this);
+  canvas_.gc = XCreateGC(display, canvas_.target, GCGraphicsExposures, &values);
+  session_.WindowOpened(this);
 }
 
 // Destroyed without its close handler, as a window whose form goes with it.
 X11Window::~X11Window() {
-  if (open_) {
-    host_.WindowGone(this);
-    if (owned_) XDestroyWindow(host_.Connection(), target_);
+  if (canvas_.open) {
+    session_.WindowGone(this);
+    if (owned_) XDestroyWindow(session_.Connection(), canvas_.target);
   }
-  XFreeGC(host_.Connection(), gc_);
+  XFreeGC(session_.Connection(), canvas_.gc);
 }
 
 void X11Window::SetBounds(int x, int y, int w, int h) {
   if (!owned_) return;  // the window drawn into keeps its own place
   bounds_ = {x, y, x + w, y + h};
-  if (!open_) return;
-  const Point origin = host_.EmbedTarget() ? Point{} : host_.ScreenOrigin();
-  XMoveResizeWindow(host_.Connection(), target_, origin.x + x, origin.y + y,
+  if (!canvas_.open) return;
+  const Point origin = session_.EmbedTarget() ? Point{} : session_.ScreenOrigin();
+  XMoveResizeWindow(session_.Connection(), canvas_.target, origin.x + x, origin.y + y,
                     static_cast<unsigned>(std::max(w, 1)), static_cast<unsigned>(std::max(h, 1)));
 }
 
 void X11Window::SetClientSize(int w, int h) { SetBounds(bounds_.left, bounds_.top, w, h); }
 
 void X11Window::Show() {
-  if (!open_) return;
+  if (!canvas_.open) return;
   shown_ = true;
-  Display* display = host_.Connection();
-  for (X11Picture* picture : pictures_) picture->DrawControls();
+  Display* display = session_.Connection();
+  for (X11Picture* picture : canvas_.boxes) picture->ShowControls();
   if (!owned_) {
     Repaint(bounds_);
     XFlush(display);
     return;
   }
-  XMapRaised(display, target_);
+  XMapRaised(display, canvas_.target);
   // The display hears every key, as the form that previews keys does on Windows.
-  if (look_.topmost && !host_.EmbedTarget()) {
+  if (look_.topmost && !session_.EmbedTarget()) {
     XSync(display, False);
-    if (XGrabKeyboard(display, target_, False, GrabModeAsync, GrabModeAsync, CurrentTime) !=
+    if (XGrabKeyboard(display, canvas_.target, False, GrabModeAsync, GrabModeAsync, CurrentTime) !=
         GrabSuccess) {
-      XSetInputFocus(display, target_, RevertToParent, CurrentTime);
+      XSetInputFocus(display, canvas_.target, RevertToParent, CurrentTime);
     }
   }
   XFlush(display);
@@ -101,18 +101,18 @@ void X11Window::Show() {
 
 void X11Window::ShowModal() {
   Show();
-  host_.ServeUntil([this] { return !open_; });
+  session_.ServeUntil([this] { return !canvas_.open; });
 }
 
 // The window is gone after its close handler, also when the handler ends the program.
 void X11Window::Close() {
-  if (!open_ || closing_) return;
+  if (!canvas_.open || closing_) return;
   closing_ = true;
   const auto gone = [this] {
-    open_ = false;
-    host_.WindowGone(this);
-    if (owned_) XDestroyWindow(host_.Connection(), target_);
-    XFlush(host_.Connection());
+    canvas_.open = false;
+    session_.WindowGone(this);
+    if (owned_) XDestroyWindow(session_.Connection(), canvas_.target);
+    XFlush(session_.Connection());
   };
   try {
     if (events_) events_->OnClose();
@@ -125,34 +125,33 @@ void X11Window::Close() {
 
 void X11Window::MakeChildOf(NativeHandle parent) {
   if (!owned_) return;
-  XReparentWindow(host_.Connection(), target_, static_cast<XWindow>(parent), 0, 0);
+  XReparentWindow(session_.Connection(), canvas_.target, static_cast<XWindow>(parent), 0, 0);
 }
 
 std::unique_ptr<Picture> X11Window::CreatePicture(const std::string& name, WindowEvents* events) {
-  return std::make_unique<X11Picture>(*this, nullptr, name, events);
+  return X11Children(canvas_, nullptr).CreatePicture(name, events);
 }
 
-std::unique_ptr<Label> X11Window::CreateLabel(const std::string&, const LabelStyle&) {
-  return std::make_unique<RecordControl<Label>>();
+std::unique_ptr<Label> X11Window::CreateLabel(const std::string& name, const LabelStyle& style) {
+  return X11Children(canvas_, nullptr).CreateLabel(name, style);
 }
 
-std::unique_ptr<Button> X11Window::CreateButton(const std::string&, std::function<void()>) {
-  return std::make_unique<RecordControl<Button>>();
+std::unique_ptr<Button> X11Window::CreateButton(const std::string& name,
+                                                std::function<void()> onClick) {
+  return X11Children(canvas_, nullptr).CreateButton(name, std::move(onClick));
 }
-
-void X11Window::RemovePicture(X11Picture* picture) { std::erase(pictures_, picture); }
 
 void X11Window::ApplyCursor(bool hidden) {
-  if (!owned_ || !open_) return;
+  if (!owned_ || !canvas_.open) return;
   if (hidden) {
-    XDefineCursor(host_.Connection(), target_, host_.BlankCursor());
+    XDefineCursor(session_.Connection(), canvas_.target, session_.BlankCursor());
   } else {
-    XUndefineCursor(host_.Connection(), target_);
+    XUndefineCursor(session_.Connection(), canvas_.target);
   }
 }
 
 void X11Window::HandleEvent(XEvent& event) {
-  if (!open_) return;
+  if (!canvas_.open) return;
   switch (event.type) {
     case Expose:
       Repaint({event.xexpose.x, event.xexpose.y, event.xexpose.x + event.xexpose.width,
@@ -165,7 +164,7 @@ void X11Window::HandleEvent(XEvent& event) {
     case MotionNotify:
     case EnterNotify:
     case KeyPress:
-      if (owned_ && !host_.EmbedTarget()) DeliverPointer(event);
+      if (owned_ && !session_.EmbedTarget()) DeliverPointer(event);
       return;
     default:
       return;
@@ -176,16 +175,16 @@ void X11Window::HandleEvent(XEvent& event) {
 void X11Window::Repaint(const Rect& exposed) {
   if (!shown_) return;
   if (!owned_) {
-    XSetForeground(host_.Connection(), gc_, PixelOf(look_.backColor));
-    XFillRectangle(host_.Connection(), target_, gc_, exposed.left, exposed.top,
+    XSetForeground(session_.Connection(), canvas_.gc, PixelOf(look_.backColor));
+    XFillRectangle(session_.Connection(), canvas_.target, canvas_.gc, exposed.left, exposed.top,
                    static_cast<unsigned>(exposed.Width()), static_cast<unsigned>(exposed.Height()));
   }
-  for (X11Picture* picture : pictures_) picture->PutWithin(exposed);
+  for (X11Picture* picture : canvas_.boxes) picture->PutWithin(exposed);
 }
 
 // The box made last lies on top. A click may close the window, so nothing follows it.
 bool X11Window::PressControls(int x, int y) {
-  const std::vector<X11Picture*> pictures = pictures_;
+  const std::vector<X11Picture*> pictures = canvas_.boxes;
   for (auto it = pictures.rbegin(); it != pictures.rend(); ++it) {
     if ((*it)->PressControls(x, y)) return true;
   }
@@ -213,8 +212,8 @@ void X11Window::DeliverPointer(XEvent& event) {
       return;
   }
   std::vector<InputArea> areas;
-  areas.reserve(pictures_.size());
-  for (X11Picture* picture : pictures_)
+  areas.reserve(canvas_.boxes.size());
+  for (X11Picture* picture : canvas_.boxes)
     areas.push_back({picture->ImageInWindow(), picture->Events()});
   DeliverInput(input, events_, areas);
 }

@@ -1,5 +1,5 @@
-// What a picture box's refresh puts on the X server.
-#include "platform/x11/presentation_plan.h"
+// What a picture box's refresh puts on the screen, on every host.
+#include "platform/raster/rects_to_present.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 using Rects = std::vector<PixelRect>;
 
-TEST(X11PresentationPlan, OnlyTheRectanglesWrittenSinceTheLastRefresh) {
+TEST(RectsToPresent, OnlyTheRectanglesWrittenSinceTheLastRefresh) {
   WrittenArea written;
   EXPECT_EQ(RectsToPresent(written, 988, 760), Rects{});
   written.Add({10, 20, 42, 52}, 988, 760);
@@ -15,14 +15,14 @@ TEST(X11PresentationPlan, OnlyTheRectanglesWrittenSinceTheLastRefresh) {
   EXPECT_EQ(RectsToPresent(written, 988, 760), (Rects{{10, 20, 42, 52}, {900, 700, 988, 760}}));
 }
 
-TEST(X11PresentationPlan, TheWholeImageOnceEverythingCounts) {
+TEST(RectsToPresent, TheWholeImageOnceEverythingCounts) {
   WrittenArea written;
   written.SetAll();
   EXPECT_EQ(RectsToPresent(written, 320, 240), (Rects{{0, 0, 320, 240}}));
 }
 
 // A box resized smaller since the rectangles were written, or with no pixels at all.
-TEST(X11PresentationPlan, RectanglesAreCutToTheImageAndEmptyOnesDropped) {
+TEST(RectsToPresent, RectanglesAreCutToTheImageAndEmptyOnesDropped) {
   WrittenArea written;
   written.Add({0, 0, 100, 100}, 1024, 768);
   written.Add({200, 200, 300, 300}, 1024, 768);

@@ -1,4 +1,4 @@
-#include "platform/x11/presentation_plan.h"
+#include "platform/raster/rects_to_present.h"
 
 #include <algorithm>
 
