@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
   X11HostOptions hostOptions;
   hostOptions.display = options.display;
   hostOptions.sync = options.sync;
+  hostOptions.showFrameRate = options.fps;
   hostOptions.arguments.assign(argv, argv + argc);
   if (options.window == SaverWindow::Window) DrawInOwnWindow(options, hostOptions);
   if (options.window == SaverWindow::Given) hostOptions.embedInto = options.windowId;

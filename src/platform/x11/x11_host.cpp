@@ -109,7 +109,9 @@ std::unique_ptr<Host> OpenX11Host(const X11HostOptions& options, std::string& er
     XCloseDisplay(display);
     return nullptr;
   }
-  return std::make_unique<X11Host>(display, screen, format, embed, options.arguments);
+  auto host = std::make_unique<X11Host>(display, screen, format, embed, options.arguments);
+  if (options.showFrameRate) host->ShowFrameRate();
+  return host;
 }
 
 X11Host::X11Host(Display* display, int screen, const ImageFormat& format, XWindow embed,

@@ -14,6 +14,8 @@ struct X11HostOptions {
   std::string display;
   // Every request made synchronously, so an error names the request that made it.
   bool sync = false;
+  // The frame rate and the load shown over the display (-fps).
+  bool showFrameRate = false;
   // Draw into this window instead of windows of the program's own: its size
   // is the screen, no input is watched, and the pointer is left alone.
   std::optional<unsigned long> embedInto;

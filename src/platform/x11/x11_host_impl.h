@@ -11,6 +11,7 @@
 
 #include "platform/host.h"
 #include "platform/x11/deadline_timers.h"
+#include "platform/x11/frame_rate_overlay.h"
 #include "platform/x11/monitors.h"
 #include "platform/x11/steady_clock.h"
 #include "platform/x11/x11_session.h"
@@ -64,6 +65,9 @@ class X11Host final : public Host, public X11Session {
   void WindowOpened(X11Window* window) override { windows_.push_back(window); }
   void WindowGone(X11Window* window) override;
   void ServeUntil(const std::function<bool()>& done) override;
+  FrameRateOverlay* FrameRate() override { return frameRate_.get(); }
+  // Shows the frame rate and the load over the display from now on (-fps).
+  void ShowFrameRate() { frameRate_ = std::make_unique<FrameRateOverlay>(format_, dpi_); }
 
  private:
   void Dispatch(XEvent& event);
@@ -85,6 +89,7 @@ class X11Host final : public Host, public X11Session {
   MonitorLayout layout_;
   Rect screen_;  // in root pixels: the primary monitor, or the window drawn into
   int dpi_ = 96;
+  std::unique_ptr<FrameRateOverlay> frameRate_;
   int signalPipe_ = -1;
   SteadyClock clock_;
   DeadlineTimers timers_;

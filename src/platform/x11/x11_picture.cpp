@@ -94,6 +94,9 @@ void X11Picture::Refresh() {
     store_->Put(canvas_.target, canvas_.gc, r.left, r.top, at.left + r.left, at.top + r.top,
                 r.right - r.left, r.bottom - r.top);
   }
+  if (FrameRateOverlay* figures = FiguresOver()) {
+    figures->AfterRefresh(canvas_.target, canvas_.gc, at, rects);
+  }
   Display* display = canvas_.session.Connection();
   if (store_->Shared()) {
     XSync(display, False);
@@ -110,4 +113,12 @@ void X11Picture::PutWithin(const Rect& r) {
   if (cut.Width() <= 0 || cut.Height() <= 0) return;
   store_->Put(canvas_.target, canvas_.gc, cut.left - at.left, cut.top - at.top, cut.left, cut.top,
               cut.Width(), cut.Height());
+  if (FrameRateOverlay* figures = FiguresOver()) {
+    figures->AfterExposure(canvas_.target, canvas_.gc, at, cut);
+  }
+}
+
+// -fps shows its figures over the display's box alone.
+FrameRateOverlay* X11Picture::FiguresOver() const {
+  return image_.Name() == "Display" ? canvas_.session.FrameRate() : nullptr;
 }

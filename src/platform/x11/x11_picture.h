@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/x11/frame_rate_overlay.h"
 #include "platform/x11/x11_box_controls.h"
 #include "platform/x11/x11_canvas.h"
 #include "platform/x11/ximage_pixel_store.h"
@@ -67,6 +68,8 @@ class X11Picture final : public Picture {
 
  private:
   static constexpr int kBorder = 2;
+
+  FrameRateOverlay* FiguresOver() const;
 
   X11Canvas& canvas_;
   X11Picture* parent_;

@@ -10,6 +10,7 @@
 #include "platform/x11/ximage_pixel_store.h"
 #include "platform/x11/xlib.h"
 
+class FrameRateOverlay;
 class X11Window;
 
 class X11Session {
@@ -29,6 +30,8 @@ class X11Session {
   // A window joins the pump's list when it opens and leaves it when it goes.
   virtual void WindowOpened(X11Window* window) = 0;
   virtual void WindowGone(X11Window* window) = 0;
+  // The figures -fps shows over the display's box; null when not asked for.
+  virtual FrameRateOverlay* FrameRate() = 0;
   // Serves events, waiting for them, until done() holds.
   virtual void ServeUntil(const std::function<bool()>& done) = 0;
 

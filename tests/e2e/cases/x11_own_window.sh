@@ -4,7 +4,7 @@
 # it draws at the new size; q, Escape and closing the window end it with status 0, leaving no
 # pikrim running, and SIGTERM by that signal. The settings stored by -save show in it, while a
 # window given by -window-id (as a saver daemon gives one) shows the defaults. A -geometry X
-# cannot read is refused with status 2; -mono is taken with a note.
+# cannot read is refused with status 2; -mono is taken with a note; -fps shows its figures.
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../x11_lib.sh"
 
@@ -108,6 +108,12 @@ grep -qx 'pikrim: -geometry "big": give WIDTHxHEIGHT+X+Y, or a part of it' "$E2E
 : >"$E2E_OUT/pikrim.log"
 open_window 300x200+10+10 -mono -fps
 x11_keeps_running 1 "-mono and -fps"
+# The figures, white on black, at the bottom left of the display's box.
+figures_shown() {
+  (($(convert "$1" -crop 100x30+10+180 +repage -fill black +opaque white -format '%[fx:int(mean * 1000)]' info:) > 5))
+}
+shot=$(x11_wait_screen 5 figures_shown) || e2e_fail "-fps shows no figures at the bottom left"
+cp "$shot" "$E2E_OUT/fps.png"
 grep -qx 'pikrim: -mono means nothing to a program that draws in true colour; ignored' \
   "$E2E_OUT/pikrim.log" || e2e_fail "-mono said: $(cat "$E2E_OUT/pikrim.log")"
 ends_by q
