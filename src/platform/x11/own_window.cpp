@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/x11/termination_signals.h"
+#include "platform/x11/window_caption.h"
 #include "platform/x11/x_errors.h"
 #include "platform/x11/xlib.h"
 
@@ -44,12 +45,7 @@ void EndChild(pid_t child) {
 }
 
 void SetNames(Display* display, XWindow window, const std::string& title) {
-  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(title.data());
-  const int length = static_cast<int>(title.size());
-  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), utf8, 8,
-                  PropModeReplace, bytes, length);
-  XStoreName(display, window, title.c_str());
+  SetWindowCaption(display, window, title);
   char name[] = "pikrim", className[] = "Pikrim";
   XClassHint classHint{name, className};
   XSetClassHint(display, window, &classHint);

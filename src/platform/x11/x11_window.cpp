@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/x11/input_routing.h"
+#include "platform/x11/window_caption.h"
 #include "platform/x11/x11_picture.h"
 
 namespace {
@@ -11,15 +12,6 @@ namespace {
 constexpr long kInputMask = ButtonPressMask | PointerMotionMask | EnterWindowMask | KeyPressMask;
 
 unsigned long PixelOf(ColorRef color) { return PixelFromColorRef(color); }
-
-void SetCaption(Display* display, XWindow window, const std::string& caption) {
-  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(caption.data());
-  const int length = static_cast<int>(caption.size());
-  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), utf8, 8,
-                  PropModeReplace, bytes, length);
-  XChangeProperty(display, window, XA_WM_NAME, utf8, 8, PropModeReplace, bytes, length);
-}
 
 }  // namespace
 
@@ -41,7 +33,7 @@ X11Window::X11Window(X11Session& session, const WindowSpec& look, WindowEvents* 
         display, parent, 0, 0, 1, 1, 0, session_.Format().depth, InputOutput,
         session_.Format().visual,
         CWBackPixel | CWBorderPixel | CWColormap | CWOverrideRedirect | CWEventMask, &attributes);
-    if (!look.caption.empty()) SetCaption(display, canvas_.target, look.caption);
+    if (!look.caption.empty()) SetWindowCaption(display, canvas_.target, look.caption);
     if (session_.CursorHidden()) ApplyCursor(true);
   } else {
     canvas_.target = session_.EmbedTarget();
