@@ -62,3 +62,10 @@ struct IconSquares {
 // the calls an IconSquares describes made one by one; draws them band by band
 // of dst's rows, so each part of dst is written while it stays in cache.
 void DrawIconSquares(Surface& dst, const Surface& src, const IconSquares& frame);
+
+// DrawIconSquares' scratch: a frame's pieces and bands and the band being
+// composed, kept so that a run of like frames allocates once, and what the
+// last frame left, trusted only while its dst keeps that frame's write stamp.
+// One per thread, so that threads drawing frames at once share none of it.
+struct IconSquaresScratch;
+IconSquaresScratch& ThisThreadsIconSquaresScratch();

@@ -43,11 +43,18 @@ struct Piece {
   int band, srcRow;
 };
 
+// The squares the frame holds apart, when they are what it reads from src:
+// taken from src as it is now (its write stamp unchanged since), for these
+// squares, size and rop. Null otherwise.
+const HeldSquares* HeldSquaresServing(const Surface& src, const IconSquares& f) {
+  return f.held && f.held->Serve(src, f.squares, f.w, f.h, f.rop) ? f.held : nullptr;
+}
+
 // Where the squares' pixels are read: src itself, or the squares held apart
 // from it, and the size of src they clip to.
 struct SquareSource {
   SquareSource(const Surface& src, const IconSquares& f)
-      : held(f.held && f.held->Serve(src, f.squares, f.w, f.h, f.rop) ? f.held : nullptr),
+      : held(HeldSquaresServing(src, f)),
         pixels(held ? held->Pixels() : src.Pixels()),
         width(held ? held->SourceWidth() : src.Width()),
         height(held ? held->SourceHeight() : src.Height()),
@@ -84,9 +91,13 @@ struct FrameLeft {
   bool Holds(const Surface& s, Pixel f) const { return stamp == s.WriteStamp() && fill == f; }
 };
 
-// A frame's visible squares cut into bands of `rows` dst rows: band k draws
-// pieces[BandBegin(k)] .. pieces[bandEnd[k] - 1], within columns cover[k].
-struct Bands {
+}  // namespace
+
+// What DrawIconSquares keeps from frame to frame on this thread: a frame's
+// visible squares cut into bands of `rows` dst rows (band k draws
+// pieces[BandBegin(k)] .. pieces[bandEnd[k] - 1], within columns cover[k]),
+// the band being composed, and what the last frame left.
+struct IconSquaresScratch {
   int rows = 1, count = 0;
   std::vector<PlacedSquare> squares;
   std::vector<Piece> pieces, sorted;
@@ -98,6 +109,13 @@ struct Bands {
 
   std::uint32_t BandBegin(int k) const { return k ? bandEnd[k - 1] : 0; }
 };
+
+IconSquaresScratch& ThisThreadsIconSquaresScratch() {
+  thread_local IconSquaresScratch scratch;
+  return scratch;
+}
+
+namespace {
 
 template <typename Fill, typename Copy>
 void ForEachCall(const IconSquares& f, Fill fill, Copy copy) {
@@ -129,7 +147,8 @@ void Report(DrawObserver& o, const Surface& src, const IconSquares& f) {
 // Clips every square as BitBlt does and cuts the visible ones into pieces,
 // band by band, in frame order. The buffers only grow, and to a bound that
 // depends on the frame's size alone, so a run of like frames allocates once.
-void CutIntoPieces(const Surface& dst, const SquareSource& src, const IconSquares& f, Bands& b) {
+void CutIntoPieces(const Surface& dst, const SquareSource& src, const IconSquares& f,
+                   IconSquaresScratch& b) {
   const std::size_t rowBytes = std::max<std::size_t>(1, dst.Width() * sizeof(Pixel));
   b.rows = static_cast<int>(std::clamp<std::size_t>(kBandBytes / rowBytes, 1, dst.Height()));
   b.count = (dst.Height() + b.rows - 1) / b.rows;
@@ -169,7 +188,7 @@ void CutIntoPieces(const Surface& dst, const SquareSource& src, const IconSquare
 // they start at, pieces that read the same src rows follow one another, so
 // src is read along its rows (in frame order, neighbouring cells lie in other
 // rows, each on other pages).
-void OrderBySourceRow(const SquareSource& src, Bands& b) {
+void OrderBySourceRow(const SquareSource& src, IconSquaresScratch& b) {
   b.srcRowEnd.assign(src.height + 1, 0);
   for (const Piece& p : b.pieces) ++b.srcRowEnd[p.srcRow + 1];
   for (int y = 1; y <= src.height; ++y) b.srcRowEnd[y] += b.srcRowEnd[y - 1];
@@ -179,7 +198,7 @@ void OrderBySourceRow(const SquareSource& src, Bands& b) {
 }
 
 // Groups the pieces by band, keeping their order within a band.
-void SortIntoBands(Bands& b) {
+void SortIntoBands(IconSquaresScratch& b) {
   b.bandEnd.assign(b.count + 1, 0);
   for (const Piece& p : b.pieces) ++b.bandEnd[p.band + 1];
   for (int k = 1; k <= b.count; ++k) b.bandEnd[k] += b.bandEnd[k - 1];
@@ -187,15 +206,6 @@ void SortIntoBands(Bands& b) {
   b.sorted.resize(b.pieces.size());
   for (const Piece& p : b.pieces) b.sorted[b.bandEnd[p.band]++] = p;
   b.pieces.swap(b.sorted);
-}
-
-// Blocks of eight, as in raster::OrRow, become vector stores.
-void FillRow(Pixel* out, std::size_t n, Pixel value) {
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    for (std::size_t k = 0; k < 8; ++k) out[i + k] = value;
-  }
-  for (; i < n; ++i) out[i] = value;
 }
 
 // Composes the bands in order, each in a scratch block that stays in cache:
@@ -208,7 +218,8 @@ void FillRow(Pixel* out, std::size_t n, Pixel value) {
 // dst holds the fill already.
 class IconSquaresPass {
  public:
-  IconSquaresPass(Surface& dst, const SquareSource& src, const IconSquares& f, Bands& bands)
+  IconSquaresPass(Surface& dst, const SquareSource& src, const IconSquares& f,
+                  IconSquaresScratch& bands)
       : dst_(dst),
         bands_(bands),
         width_(dst.Width()),
@@ -224,7 +235,9 @@ class IconSquaresPass {
     const std::size_t size = static_cast<std::size_t>(bands_.rows) * width_;
     if (bands_.scratch.size() != size) bands_.scratchFill.reset();
     bands_.scratch.resize(size);
-    if (filledWhole_ && bands_.scratchFill != fill_) FillRow(bands_.scratch.data(), size, fill_);
+    if (filledWhole_ && bands_.scratchFill != fill_) {
+      raster::FillRow(bands_.scratch.data(), size, fill_);
+    }
     // A frame not filled whole composes its bands from dst's rows.
     bands_.scratchFill = filledWhole_ ? std::optional(fill_) : std::nullopt;
   }
@@ -273,7 +286,7 @@ class IconSquaresPass {
       Pixel* row = band + static_cast<std::size_t>(y - top) * width_;
       const bool filled = !fillXs_.Empty() && fillYs_.Contains(y);
       if (!filled || !wholeRows) std::memcpy(row, Row(y), rowBytes);
-      if (filled) FillRow(row + fillXs_.begin, fillXs_.end - fillXs_.begin, fill_);
+      if (filled) raster::FillRow(row + fillXs_.begin, fillXs_.end - fillXs_.begin, fill_);
     }
   }
 
@@ -284,22 +297,26 @@ class IconSquaresPass {
     const PixelRect r = {static_cast<int>(columns.begin), top, static_cast<int>(columns.end),
                          bottom};
     written_ = Union(written_, r);
-    const auto stream = [&](Pixel* to, Pixel* from, std::size_t n) {
-      if (filledWhole_) {
-        raster::StreamPixelsAndFill(to, from, n, fill_);
-      } else {
-        raster::StreamPixels(to, from, n);
-      }
-    };
     const auto rows = static_cast<std::size_t>(bottom - top);
     if (columns.begin == 0 && columns.end == width_) {
-      stream(Row(top), band, rows * width_);
+      StreamOut(Row(top), band, rows * width_);
       return;
     }
     const auto n = static_cast<std::size_t>(columns.end - columns.begin);
     for (int y = top; y < bottom; ++y) {
       const std::size_t at = static_cast<std::size_t>(y - top) * width_ + columns.begin;
-      stream(Row(y) + columns.begin, band + at, n);
+      StreamOut(Row(y) + columns.begin, band + at, n);
+    }
+  }
+
+  // Streams n composed pixels of the scratch to dst; in a frame filled whole
+  // they are filled again as they go, while in the cache, so the next band
+  // starts from the fill (the refill).
+  void StreamOut(Pixel* to, Pixel* from, std::size_t n) const {
+    if (filledWhole_) {
+      raster::StreamPixelsAndFill(to, from, n, fill_);
+    } else {
+      raster::StreamPixels(to, from, n);
     }
   }
 
@@ -338,7 +355,7 @@ class IconSquaresPass {
   }
 
   Surface& dst_;
-  Bands& bands_;
+  IconSquaresScratch& bands_;
   const int width_, height_;
   const Pixel* const in_;
   const Pixel fill_;
@@ -360,7 +377,7 @@ void DrawIconSquares(Surface& dst, const Surface& src, const IconSquares& frame)
     Report(*o, src, frame);
   }
   if (dst.Width() == 0 || dst.Height() == 0) return;
-  thread_local Bands bands;
+  IconSquaresScratch& bands = ThisThreadsIconSquaresScratch();
   const SquareSource source(src, frame);
   CutIntoPieces(dst, source, frame, bands);
   if (frame.rop == Rop::SRCPAINT) OrderBySourceRow(source, bands);

@@ -3,13 +3,13 @@
 // column x, so each destination row is the fill, the row's copy and the
 // columns' pixels, laid down in the order the strips would be drawn.
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "platform/compositors/frame_shapes.h"
 #include "platform/raster/blit_axis.h"
+#include "platform/raster/pixel_rows.h"
 
 namespace {
 
@@ -99,9 +99,7 @@ class LinesApartPass {
     Pixel* out = dst_.WritablePixels() + static_cast<std::size_t>(y) * dst_.Width();
     const Pixel* even = ColumnSource(0, y);
     const Pixel* odd = ColumnSource(1, y);
-    // Where both kinds of column reach over the whole fill, nothing of it shows.
-    const bool covered = even && odd && fillXs_.end <= columnEnd_;
-    if (fillYs_.Contains(y) && !fillXs_.Empty() && !covered) {
+    if (fillYs_.Contains(y) && !fillXs_.Empty() && !ColumnsCoverFill(even, odd)) {
       std::fill(out + fillXs_.begin, out + fillXs_.end, fill_);
     }
     const bool rowDrawn = y < f_.rows.count && y < src_.Height();
@@ -110,6 +108,12 @@ class LinesApartPass {
     DrawColumns(out, even, odd, 0, split);
     if (rowDrawn) DrawRowStrip(out, y);
     DrawColumns(out, even, odd, split, dst_.Width());
+  }
+
+  // Whether columns of both parities reach over the whole fill in a row, so
+  // that nothing of it shows there.
+  bool ColumnsCoverFill(const Pixel* even, const Pixel* odd) const {
+    return even && odd && fillXs_.end <= columnEnd_;
   }
 
   // The source row the columns of one parity show in destination row y, or null.
@@ -123,32 +127,11 @@ class LinesApartPass {
     to = std::min(to, columnEnd_);
     if (from >= to) return;
     if (even && odd) {
-      DrawBothParities(out, even, odd, from, to);
+      raster::InterleaveRows(out, even, odd, from, to);
     } else if (even || odd) {
-      const Pixel* in = even ? even : odd;
-      for (int x = from + ((from & 1) != (even ? 0 : 1)); x < to; x += 2) out[x] = in[x];
+      const int parity = even ? 0 : 1;
+      raster::CopyEveryOtherPixel(out, even ? even : odd, from + ((from & 1) != parity), to);
     }
-  }
-
-  // Even pixels from one row, odd from another: a pair of pixels is one
-  // 64-bit word, the even pixel in its low half (little-endian), so whole
-  // pairs are merged with two masks.
-  static void DrawBothParities(Pixel* out, const Pixel* even, const Pixel* odd, int from, int to) {
-    if (from & 1) {
-      out[from] = odd[from];
-      ++from;
-    }
-    static_assert(std::endian::native == std::endian::little);
-    constexpr std::uint64_t kLow = 0xFFFFFFFFull;
-    int x = from;
-    for (; x + 2 <= to; x += 2) {
-      std::uint64_t e, o;
-      std::memcpy(&e, even + x, sizeof e);
-      std::memcpy(&o, odd + x, sizeof o);
-      const std::uint64_t pair = (e & kLow) | (o & ~kLow);
-      std::memcpy(out + x, &pair, sizeof pair);
-    }
-    if (x < to) out[x] = even[x];
   }
 
   void DrawRowStrip(Pixel* out, int y) const {

@@ -10,6 +10,18 @@
 #include "platform/raster/pixel_rows.h"
 #include "platform/raster/surface.h"
 
+// What StretchBlt keeps between calls on this thread.
+struct StretchScratch {
+  raster::AxisRuns cols, rows;    // the runs of both axes
+  std::vector<Pixel> sourceCopy;  // the visible source of a stretch within one surface
+  std::vector<Pixel> stagedRow;   // a source row stretched along the columns
+};
+
+StretchScratch& ThisThreadsStretchScratch() {
+  thread_local StretchScratch scratch;
+  return scratch;
+}
+
 namespace {
 
 using raster::AxisRuns;
@@ -31,14 +43,11 @@ std::size_t Offset(std::int64_t x, std::int64_t y, int stride) {
          static_cast<std::size_t>(x);
 }
 
-// dst |= src where both lie in one row of one image: walks away from the
-// overlap, so every source pixel is read before it is written.
-void OrRowOverlapping(Pixel* dst, const Pixel* src, std::size_t n) {
-  if (dst > src) {
-    for (std::size_t i = n; i-- > 0;) dst[i] |= src[i];
-  } else {
-    for (std::size_t i = 0; i < n; ++i) dst[i] |= src[i];
-  }
+// A copy of whole rows between images of one width: the rows lie in one
+// block on both sides, so one move copies them all.
+bool IsWholeRowsCopy(Rop rop, std::size_t width, int dstStride, int srcStride) {
+  return rop == Rop::SRCCOPY && width == static_cast<std::size_t>(dstStride) &&
+         dstStride == srcStride;
 }
 
 // The blit at unchanged size, as GDI does it for BitBlt and for a StretchBlt
@@ -59,9 +68,7 @@ void BlitUnscaled(Surface& dst, int dx, int dy, int w, int h, const Surface& src
   const Pixel* in = src.Pixels() + Offset(xs.begin + shiftX, ys.begin + shiftY, srcStride);
   const bool same = &dst == &src;
 
-  if (rop == Rop::SRCCOPY && width == static_cast<std::size_t>(dstStride) &&
-      dstStride == srcStride) {
-    // Whole rows on both sides: one block.
+  if (IsWholeRowsCopy(rop, width, dstStride, srcStride)) {
     std::memmove(out, in, width * static_cast<std::size_t>(rows) * sizeof(Pixel));
     return;
   }
@@ -78,7 +85,7 @@ void BlitUnscaled(Surface& dst, int dx, int dy, int w, int h, const Surface& src
         raster::CopyRow(o, i, width);
       }
     } else if (same && shiftY == 0) {
-      OrRowOverlapping(o, i, width);
+      raster::OrRowOverlapping(o, i, width);
     } else {
       OrRow(o, i, width);
     }
@@ -104,9 +111,8 @@ struct SourceView {
   const Pixel* Row(int y) const { return pixels + Offset(0, y - top, stride); }
 };
 
-SourceView ViewOf(const Surface& src, bool copy, Span xs, Span ys) {
+SourceView ViewOf(const Surface& src, bool copy, Span xs, Span ys, std::vector<Pixel>& buffer) {
   if (!copy) return {src.Pixels(), src.Width(), 0, 0};
-  thread_local std::vector<Pixel> buffer;
   const int width = static_cast<int>(xs.end - xs.begin);
   buffer.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(ys.end - ys.begin));
   for (std::int64_t y = ys.begin; y < ys.end; ++y) {
@@ -135,37 +141,50 @@ void Put(Pixel& d, Pixel v) {
   }
 }
 
-// Source row y stretched along the columns, one source pixel per run.
-void StretchRow(const SourceView& src, int y, const AxisRuns& cols, Pixel* out) {
-  const Pixel* in = src.Row(y);
-  for (std::size_t c = 0; c < cols.runs.size(); ++c) out[c] = in[cols.runs[c].first - src.left];
-}
-
+// Every run of both axes one source pixel: a source row that an enlargement
+// repeats is stretched once into the staged row, then put whole on each
+// destination row it serves. `out` is the first destination pixel drawn.
 template <Rop kRop>
-void DrawRuns(Surface& dst, const SourceView& src, const AxisRuns& cols, const AxisRuns& rows) {
+void DrawStagedRows(Pixel* out, int stride, const SourceView& src, const AxisRuns& cols,
+                    const AxisRuns& rows, std::vector<Pixel>& staged) {
   const std::size_t width = cols.runs.size();
-  Pixel* const pixels = dst.PixelsToWriteIn(
-      RectOf({cols.dstBegin, cols.dstBegin + static_cast<std::int64_t>(width)},
-             {rows.dstBegin, rows.dstBegin + static_cast<std::int64_t>(rows.runs.size())}));
-  thread_local std::vector<Pixel> staged;
   staged.resize(width);
   int stagedRow = -1;  // the source row `staged` holds stretched; none at first
   for (std::size_t r = 0; r < rows.runs.size(); ++r) {
-    Pixel* out =
-        pixels + Offset(cols.dstBegin, rows.dstBegin + static_cast<std::int64_t>(r), dst.Width());
-    const SourceRun row = rows.runs[r];
-    if (cols.single && rows.single) {
-      // A source row that an enlargement repeats is stretched once, then put whole.
-      if (row.first != stagedRow) {
-        StretchRow(src, row.first, cols, staged.data());
-        stagedRow = row.first;
-      }
-      raster::PutRow<kRop>(out, staged.data(), width);
-    } else {
-      for (std::size_t c = 0; c < width; ++c) {
-        Put<kRop>(out[c], AndOfBlock(src, row, rows.step, cols.runs[c], cols.step));
-      }
+    const int row = rows.runs[r].first;
+    if (row != stagedRow) {
+      raster::StretchRow(staged.data(), src.Row(row), src.left, cols.runs);
+      stagedRow = row;
     }
+    raster::PutRow<kRop>(out + Offset(0, r, stride), staged.data(), width);
+  }
+}
+
+// Pixels merged along either axis: each destination pixel takes the AND of
+// the source pixels that land on it.
+template <Rop kRop>
+void DrawMergedBlocks(Pixel* out, int stride, const SourceView& src, const AxisRuns& cols,
+                      const AxisRuns& rows) {
+  for (std::size_t r = 0; r < rows.runs.size(); ++r) {
+    Pixel* o = out + Offset(0, r, stride);
+    for (std::size_t c = 0; c < cols.runs.size(); ++c) {
+      Put<kRop>(o[c], AndOfBlock(src, rows.runs[r], rows.step, cols.runs[c], cols.step));
+    }
+  }
+}
+
+template <Rop kRop>
+void DrawRuns(Surface& dst, const SourceView& src, const AxisRuns& cols, const AxisRuns& rows,
+              std::vector<Pixel>& staged) {
+  const std::int64_t width = static_cast<std::int64_t>(cols.runs.size());
+  const std::int64_t height = static_cast<std::int64_t>(rows.runs.size());
+  Pixel* const out = dst.PixelsToWriteIn(RectOf({cols.dstBegin, cols.dstBegin + width},
+                                                {rows.dstBegin, rows.dstBegin + height})) +
+                     Offset(cols.dstBegin, rows.dstBegin, dst.Width());
+  if (cols.single && rows.single) {
+    DrawStagedRows<kRop>(out, dst.Width(), src, cols, rows, staged);
+  } else {
+    DrawMergedBlocks<kRop>(out, dst.Width(), src, cols, rows);
   }
 }
 
@@ -199,15 +218,18 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
   }
   // COLORONCOLOR keeps the last pixel of a merged row and the first of merged rows.
   const bool deleteScans = dst.GetStretchMode() == StretchMode::COLORONCOLOR;
-  thread_local AxisRuns cols, rows;
+  StretchScratch& scratch = ThisThreadsStretchScratch();
+  AxisRuns& cols = scratch.cols;
+  AxisRuns& rows = scratch.rows;
   raster::CollectRuns(ax, deleteScans ? Keep::Last : Keep::All, cols);
   raster::CollectRuns(ay, deleteScans ? Keep::First : Keep::All, rows);
   if (cols.runs.empty() || rows.runs.empty()) return;
 
-  const SourceView view = ViewOf(src, &src == &dst, ax.srcVisible, ay.srcVisible);
+  const SourceView view =
+      ViewOf(src, &src == &dst, ax.srcVisible, ay.srcVisible, scratch.sourceCopy);
   if (rop == Rop::SRCCOPY) {
-    DrawRuns<Rop::SRCCOPY>(dst, view, cols, rows);
+    DrawRuns<Rop::SRCCOPY>(dst, view, cols, rows, scratch.stagedRow);
   } else {
-    DrawRuns<Rop::SRCPAINT>(dst, view, cols, rows);
+    DrawRuns<Rop::SRCPAINT>(dst, view, cols, rows, scratch.stagedRow);
   }
 }

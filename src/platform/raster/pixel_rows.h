@@ -1,17 +1,30 @@
-// Row loops the raster shares.
+// Row kernels: the loops over one row of pixels that the blits, the surface
+// and the frame compositors share.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "platform/raster/blit_axis.h"
 #include "platform/raster/surface.h"
 
 namespace raster {
+
+// dst = value over n pixels. Blocks of eight, as in OrRow, become vector stores.
+inline void FillRow(Pixel* dst, std::size_t n, Pixel value) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    for (std::size_t k = 0; k < 8; ++k) dst[i + k] = value;
+  }
+  for (; i < n; ++i) dst[i] = value;
+}
 
 // dst |= src over n pixels that do not overlap. Blocks of eight let the
 // compiler turn the loop into vector ORs at -O2.
@@ -21,6 +34,16 @@ inline void OrRow(Pixel* __restrict dst, const Pixel* __restrict src, std::size_
     for (std::size_t k = 0; k < 8; ++k) dst[i + k] |= src[i + k];
   }
   for (; i < n; ++i) dst[i] |= src[i];
+}
+
+// dst |= src where both lie in one row of one image: walks away from the
+// overlap, so every source pixel is read before it is written.
+inline void OrRowOverlapping(Pixel* dst, const Pixel* src, std::size_t n) {
+  if (dst > src) {
+    for (std::size_t i = n; i-- > 0;) dst[i] |= src[i];
+  } else {
+    for (std::size_t i = 0; i < n; ++i) dst[i] |= src[i];
+  }
 }
 
 // Rows up to this many pixels (an icon's, a zoomed icon's) are copied by CopyShortRow.
@@ -52,6 +75,41 @@ void PutRow(Pixel* __restrict dst, const Pixel* __restrict src, std::size_t n) {
   } else {
     OrRow(dst, src, n);
   }
+}
+
+// dst[c] = in[runs[c].first - left] for every run c: a source row stretched
+// along the columns, one source pixel per run, where `in` holds the row from
+// pixel `left` on.
+inline void StretchRow(Pixel* dst, const Pixel* in, std::int64_t left,
+                       std::span<const SourceRun> runs) {
+  for (std::size_t c = 0; c < runs.size(); ++c) dst[c] = in[runs[c].first - left];
+}
+
+// dst[x] = src[x] for x = from, from + 2, ... below to: the pixels of one
+// parity, those of the other left as they are.
+inline void CopyEveryOtherPixel(Pixel* dst, const Pixel* src, int from, int to) {
+  for (int x = from; x < to; x += 2) dst[x] = src[x];
+}
+
+// dst[x] = even[x] for the even x from .. to - 1, odd[x] for the odd ones. A
+// pair of pixels is one 64-bit word, the even pixel in its low half
+// (little-endian), so whole pairs are merged with two masks.
+inline void InterleaveRows(Pixel* dst, const Pixel* even, const Pixel* odd, int from, int to) {
+  if (from < to && (from & 1)) {
+    dst[from] = odd[from];
+    ++from;
+  }
+  static_assert(std::endian::native == std::endian::little);
+  constexpr std::uint64_t kLow = 0xFFFFFFFFull;
+  int x = from;
+  for (; x + 2 <= to; x += 2) {
+    std::uint64_t e, o;
+    std::memcpy(&e, even + x, sizeof e);
+    std::memcpy(&o, odd + x, sizeof o);
+    const std::uint64_t pair = (e & kLow) | (o & ~kLow);
+    std::memcpy(dst + x, &pair, sizeof pair);
+  }
+  if (x < to) dst[x] = even[x];
 }
 
 // dst = src over n pixels that do not overlap, stored past the cache; with

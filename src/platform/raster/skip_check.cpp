@@ -32,6 +32,17 @@ const Pixel* RowOf(const Surface& s, int y) {
   return s.Pixels() + static_cast<std::size_t>(y) * s.Width();
 }
 
+// The first pixel of s that does not hold `pixel`.
+std::optional<Place> FirstNotHolding(const Surface& s, Pixel pixel) {
+  const auto rowDiffers = [&](int y) {
+    const Pixel* row = RowOf(s, y);
+    return std::find_if(row, row + s.Width(), [&](Pixel p) { return p != pixel; }) !=
+           row + s.Width();
+  };
+  const auto differs = [&](int x, int y) { return s.At(x, y) != pixel; };
+  return FirstWhere(s, rowDiffers, differs);
+}
+
 }  // namespace
 
 void CheckSkippedCopy(const Surface& dst, const Surface& src) {
@@ -51,18 +62,22 @@ void CheckSkippedCopy(const Surface& dst, const Surface& src) {
 }
 
 void CheckSkippedFill(const Surface& s, Pixel pixel) {
-  const auto rowDiffers = [&](int y) {
-    const Pixel* row = RowOf(s, y);
-    return std::find_if(row, row + s.Width(), [&](Pixel p) { return p != pixel; }) !=
-           row + s.Width();
-  };
-  const auto differs = [&](int x, int y) { return s.At(x, y) != pixel; };
-  const std::optional<Place> at = FirstWhere(s, rowDiffers, differs);
+  const std::optional<Place> at = FirstNotHolding(s, pixel);
   if (!at) return;
   std::fprintf(stderr,
                "skipped fill: \"%s\" was known to hold %06X everywhere, yet (%d, %d) holds "
                "%06X: a write into it was not marked\n",
                s.Name().c_str(), pixel, at->x, at->y, s.At(at->x, at->y));
+  std::abort();
+}
+
+void CheckCopiedAsFill(const Surface& src, Pixel pixel) {
+  const std::optional<Place> at = FirstNotHolding(src, pixel);
+  if (!at) return;
+  std::fprintf(stderr,
+               "copy as a fill: \"%s\" was known to hold %06X everywhere, yet (%d, %d) holds "
+               "%06X: a write into it was not marked\n",
+               src.Name().c_str(), pixel, at->x, at->y, src.At(at->x, at->y));
   std::abort();
 }
 

@@ -21,6 +21,8 @@ inline constexpr bool kCheckSkips = false;
 void CheckSkippedCopy(const Surface& dst, const Surface& src);
 // Before a fill of the whole image skipped as it is known to hold `pixel`.
 void CheckSkippedFill(const Surface& s, Pixel pixel);
+// Before a whole copy of src made as a fill, as src is known to hold `pixel`.
+void CheckCopiedAsFill(const Surface& src, Pixel pixel);
 // Before a frame that fills the whole image composes rows top .. bottom - 1
 // only within columns left .. right - 1: the rest must hold `pixel` already.
 void CheckSkippedBandFill(const Surface& s, Pixel pixel, int top, int bottom, std::int64_t left,

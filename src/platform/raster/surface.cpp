@@ -44,6 +44,17 @@ std::size_t PixelCount(int w, int h) {
   return static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
 }
 
+// pixels[0 .. count - 1] = pixel; an image as large as kStreamedFillBytes or
+// more is filled past the caches.
+void FillStreamedIfLarge(Pixel* pixels, std::size_t count, Pixel pixel) {
+  if (count * sizeof(Pixel) >= kStreamedFillBytes) {
+    raster::StreamFill(pixels, count, pixel);
+    raster::EndStreaming();
+  } else {
+    std::fill_n(pixels, count, pixel);
+  }
+}
+
 // A stamp no surface has had before.
 std::uint64_t NewWriteStamp() {
   static std::atomic<std::uint64_t> last{0};
@@ -78,22 +89,16 @@ void Surface::SetBackColor(ColorRef color) {
 
 void Surface::Clear() {
   plain_ = false;
-  FillWhole(PixelFromColorRef(backColor_));
+  FillWholeUnlessPlain(PixelFromColorRef(backColor_));
 }
 
-void Surface::FillWhole(Pixel pixel) {
+void Surface::FillWholeUnlessPlain(Pixel pixel) {
   if (IsPlain(pixel)) {
     if constexpr (raster::kCheckSkips) raster::CheckSkippedFill(*this, pixel);
     return;
   }
   MarkAllWritten();
-  const std::size_t count = PixelCount(width_, height_);
-  if (count * sizeof(Pixel) >= kStreamedFillBytes) {
-    raster::StreamFill(pixels_, count, pixel);
-    raster::EndStreaming();
-  } else {
-    std::fill_n(pixels_, count, pixel);
-  }
+  FillStreamedIfLarge(pixels_, PixelCount(width_, height_), pixel);
   plain_ = true;
   plainPixel_ = pixel;
 }
@@ -106,7 +111,7 @@ void Surface::FillRect(int x1, int y1, int x2, int y2, ColorRef color) {
   if (xs.Empty() || ys.Empty()) return;
   const Pixel pixel = PixelFromColorRef(color);
   if (xs.begin == 0 && ys.begin == 0 && xs.end == width_ && ys.end == height_) {
-    FillWhole(pixel);
+    FillWholeUnlessPlain(pixel);
     return;
   }
   MarkWritten({static_cast<int>(xs.begin), static_cast<int>(ys.begin), static_cast<int>(xs.end),
@@ -126,12 +131,16 @@ void Surface::CopyFrom(const Surface& src) {
     plain_ = false;
   }
   if (src.plain_) {
-    // A plain image is copied by filling: half the memory traffic.
-    FillWhole(src.plainPixel_);
+    CopyPlainAsFill(src);
     return;
   }
   MarkAllWritten();
   std::memcpy(pixels_, src.pixels_, PixelCount(width_, height_) * sizeof(Pixel));
+}
+
+void Surface::CopyPlainAsFill(const Surface& src) {
+  if constexpr (raster::kCheckSkips) raster::CheckCopiedAsFill(src, src.plainPixel_);
+  FillWholeUnlessPlain(src.plainPixel_);
 }
 
 void Surface::MarkWritten(const PixelRect& r) {
@@ -158,15 +167,21 @@ void Surface::CopyRect(const Surface& src, const PixelRect& r) {
   unpresented_.Add(r, width_, height_);
 }
 
+bool Surface::KnownEqualTo(const Surface& src) const {
+  return twin_ == &src && src.twin_ == this && !sinceTwin_.All() && !src.sinceTwin_.All() &&
+         src.width_ == width_ && src.height_ == height_;
+}
+
+void Surface::CopyWrittenSinceTwin(const Surface& src) {
+  for (const PixelRect& r : sinceTwin_) CopyRect(src, r);
+  for (const PixelRect& r : src.sinceTwin_) CopyRect(src, r);
+  if constexpr (raster::kCheckSkips) raster::CheckSkippedCopy(*this, src);
+}
+
 void Surface::TakeWholeImageOf(const Surface& src) {
   if (&src == this) return;
-  const bool knownEqual = twin_ == &src && src.twin_ == this && !sinceTwin_.All() &&
-                          !src.sinceTwin_.All() && src.width_ == width_ && src.height_ == height_;
-  if (knownEqual) {
-    // Equal but where either was written: copying those parts is the whole copy.
-    for (const PixelRect& r : sinceTwin_) CopyRect(src, r);
-    for (const PixelRect& r : src.sinceTwin_) CopyRect(src, r);
-    if constexpr (raster::kCheckSkips) raster::CheckSkippedCopy(*this, src);
+  if (KnownEqualTo(src)) {
+    CopyWrittenSinceTwin(src);
   } else {
     CopyFrom(src);
   }

@@ -3,6 +3,76 @@
 // picture box of the program is one; the blits below (and the frame shapes
 // drawn as they would draw) are the only way pixels move between them, on
 // every platform.
+//
+// Fast paths. Each gives the pixels and the reported calls of the plain path;
+// each is the function (or class) named in its row, defined in the file beside
+// it (under src/platform/), and the lines under the row say when it is taken
+// and what it spares. "mark" is what proves a skip right ("-": nothing is
+// skipped on trust); "check" is the skip_check.h function that the sanitizer
+// build (PIKRIM_CHECK_SKIPS) runs there against the pixels, or none.
+// tools/fast_path_table.py, which ./test runs, keeps the names and checks true.
+//
+// name                 | file                         | mark              | check
+// IsWholeRowsCopy      | raster/blit.cpp              | -                 | none
+//   Whole rows in one block: a SRCCOPY over whole rows of two images of one
+//   width moves them with one memmove, not row by row.
+// CopyShortRow         | raster/pixel_rows.h          | -                 | none
+//   Short rows: a copied row of kShortRow pixels or fewer moves in blocks of
+//   eight in place, where a call into the C library costs more than the copy.
+// IsWholeImageCopy     | raster/blit.cpp              | -                 | none
+//   A whole image: a SRCCOPY BitBlt of all of one image onto another of its
+//   size is TakeWholeImageOf, without clipping; the two become twins.
+// CopyWrittenSinceTwin | raster/surface.cpp           | twin, sinceTwin_  | CheckSkippedCopy
+//   Twin copies: a whole copy between twins (KnownEqualTo) copies only the
+//   rectangles either was written in since they were made equal.
+// FillWholeUnlessPlain | raster/surface.cpp           | plain flag        | CheckSkippedFill
+//   Plain fills skipped: a fill of the whole image (FillRect, a plain copy)
+//   writes nothing where IsPlain says the image holds that pixel already.
+// CopyPlainAsFill      | raster/surface.cpp           | plain flag of src | CheckCopiedAsFill
+//   A plain image copied as a fill: CopyFrom, or a whole copy between images
+//   that are no twins, of a plain image fills with its pixel instead.
+// FillStreamedIfLarge  | raster/surface.cpp           | -                 | none
+//   Streamed fills: a whole fill of 4 MB or more is stored past the caches,
+//   sparing the reads of lines about to be overwritten.
+// DrawStagedRows       | raster/blit.cpp              | stagedRow         | none
+//   Staged stretch rows: a stretch that merges no pixels stretches each
+//   source row once and puts it whole on every destination row it serves.
+// DrawOneByOne         | compositors/icon_squares.cpp | -                 | none
+//   Icon squares one by one, the way back from the fast paths: where dst is
+//   src, squares read what earlier ones wrote, so the calls are made.
+// IconSquaresPass      | compositors/icon_squares.cpp | -                 | none
+//   Banded icon squares: any other frame is composed band by band in a
+//   scratch block that stays in cache, then streamed out: dst is written
+//   once and never read.
+// HeldSquaresServing   | compositors/icon_squares.cpp | write stamp (src) | none
+//   Held squares: a frame that the held squares serve (HeldSquares::Serve:
+//   taken from src for these squares, size and rop, src unwritten since)
+//   reads them, in order, instead of src. (PIKRIM_CHECK_HOLDS stops a
+//   snapshot hold's frame that they cannot serve; nothing compares pixels.)
+// OrderBySourceRow     | compositors/icon_squares.cpp | -                 | none
+//   ORs along src: a frame of ORs takes its pieces by the src row they start
+//   at, as ORs over the fill give the same pixels in any order.
+// ColumnsToCompose     | compositors/icon_squares.cpp | write stamp (dst) | CheckSkippedBandFill
+//   Since the last frame: a frame filled whole after one with the same fill,
+//   dst unwritten since (FrameLeft::Holds), composes each band only within
+//   its squares' columns and the last frame's.
+// StreamOut            | compositors/icon_squares.cpp | scratchFill       | none
+//   Refill: in a frame filled whole, streaming a band out fills the scratch
+//   again for the next band; a scratch left holding the fill is not filled.
+// LinesApartPass       | compositors/lines_apart.cpp  | -                 | none
+//   Lines apart: a frame of one-pixel lines from another surface is drawn row
+//   by row in one pass, not as its thousands of strips.
+// ColumnsCoverFill     | compositors/lines_apart.cpp  | -                 | none
+//   Covered fill: a row of a lines-apart frame where columns of both parities
+//   reach over the whole fill is not filled first.
+//
+// Per-thread scratch, each declared by its accessor in the header of the code
+// that uses it (every thread_local of src/ is one of these):
+// type                 | file                         | accessor
+// StretchScratch       | raster/blit.cpp              | ThisThreadsStretchScratch
+//   StretchBlt's runs of both axes, source copy and staged row (surface.h).
+// IconSquaresScratch   | compositors/icon_squares.cpp | ThisThreadsIconSquaresScratch
+//   DrawIconSquares' pieces, bands, band scratch and last frame (frame_shapes.h).
 #pragma once
 
 #include <cstdint>
@@ -115,7 +185,15 @@ class Surface {
   void MarkAllWritten();
   void CopyRect(const Surface& src, const PixelRect& r);
   // Makes every pixel `pixel`; nothing to do when the image is known to be so.
-  void FillWhole(Pixel pixel);
+  void FillWholeUnlessPlain(Pixel pixel);
+  // Makes this image a copy of src's, which is plain, by filling it: half the
+  // memory traffic of a copy.
+  void CopyPlainAsFill(const Surface& src);
+  // Whether src and this image are twins, each last made equal to the other
+  // by a whole copy, of one size, with neither written whole since.
+  bool KnownEqualTo(const Surface& src) const;
+  // The whole copy between twins: only the rectangles either was written in since.
+  void CopyWrittenSinceTwin(const Surface& src);
 
   std::string name_;
   std::unique_ptr<PixelStore> store_;
@@ -149,3 +227,10 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
 // extent draws nothing; equal extents are a BitBlt.
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy,
                 int sw, int sh, Rop rop);
+
+// StretchBlt's scratch: the runs of both axes, the copy of the source of a
+// stretch within one surface and the staged row, kept so that a run of
+// stretches allocates once. One per thread, so that threads stretching at once
+// share none of it.
+struct StretchScratch;
+StretchScratch& ThisThreadsStretchScratch();

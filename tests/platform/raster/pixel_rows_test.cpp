@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -11,11 +12,73 @@
 
 namespace {
 
+constexpr Pixel kUntouched = 0xDEADBEEF;
+
+// Pixel i holds `tag` and bit i alone, so a pixel read after it was ORed
+// over, or taken from the wrong row, shows.
+std::vector<Pixel> OneBitEach(std::size_t n, Pixel tag) {
+  std::vector<Pixel> pixels(n);
+  for (std::size_t i = 0; i < n; ++i) pixels[i] = tag | (Pixel{1} << i);
+  return pixels;
+}
+
+// Within one row, the OR reads every source pixel before writing over it,
+// whichever way and however far the rows overlap, and writes only its n pixels.
+TEST(OrRowOverlapping, ReadsEverySourcePixelBeforeWritingIt) {
+  constexpr std::ptrdiff_t kBase = 4;
+  for (std::ptrdiff_t shift = -3; shift <= 3; ++shift) {
+    for (std::size_t n = 0; n <= 10; ++n) {
+      std::vector<Pixel> row = OneBitEach(n + 2 * kBase, 0);
+      std::vector<Pixel> expected = row;
+      for (std::size_t i = 0; i < n; ++i) expected[kBase + shift + i] |= row[kBase + i];
+      raster::OrRowOverlapping(row.data() + kBase + shift, row.data() + kBase, n);
+      EXPECT_EQ(row, expected) << "shift " << shift << ", n " << n;
+    }
+  }
+}
+
+// A fill writes exactly its n pixels, none for n = 0, in the blocks of eight
+// and in the pixels left after them.
+TEST(FillRow, WritesExactlyItsPixels) {
+  constexpr Pixel kValue = 0x00123456;
+  for (const std::size_t n : {0u, 1u, 7u, 8u, 9u, 15u, 17u}) {
+    std::vector<Pixel> row(n + 2, kUntouched);
+    raster::FillRow(row.data() + 1, n, kValue);
+    std::vector<Pixel> expected(n + 2, kValue);
+    expected.front() = expected.back() = kUntouched;
+    EXPECT_EQ(row, expected) << "n " << n;
+  }
+}
+
+// Pixels from..to - 1 of two rows, even ones from one and odd ones from the
+// other, at every parity of both ends (the pairs merged as 64-bit words); with
+// one row only, its parity alone. Nothing outside them is written.
+TEST(InterleavedRows, TakeEachPixelFromTheRowOfItsParity) {
+  constexpr int kWidth = 16;
+  const std::vector<Pixel> even = OneBitEach(kWidth, 0x10000000),
+                           odd = OneBitEach(kWidth, 0x20000000);
+  for (int from = 0; from <= 3; ++from) {
+    for (int to = from; to <= from + 11 && to <= kWidth; ++to) {
+      std::vector<Pixel> both(kWidth, kUntouched), evenOnly(kWidth, kUntouched);
+      std::vector<Pixel> expectedBoth = both, expectedEven = both;
+      raster::InterleaveRows(both.data(), even.data(), odd.data(), from, to);
+      raster::CopyEveryOtherPixel(evenOnly.data(), even.data(), from + (from & 1), to);
+      for (int x = from; x < to; ++x) {
+        expectedBoth[x] = x % 2 ? odd[x] : even[x];
+        if (x % 2 == 0) expectedEven[x] = even[x];
+      }
+      const std::string at = "from " + std::to_string(from) + ", to " + std::to_string(to);
+      EXPECT_EQ(both, expectedBoth) << at;
+      EXPECT_EQ(evenOnly, expectedEven) << at;
+    }
+  }
+}
+
 // Every start alignment within a 16-byte block and lengths around the vector
 // width: the streamed stores write exactly the n pixels, nothing beside them,
 // and a refilling stream leaves the value in the source's place.
 TEST(StreamedRows, WriteExactlyTheirPixelsAtAnyAlignment) {
-  constexpr Pixel kUntouched = 0xDEADBEEF, kValue = 0x00123456;
+  constexpr Pixel kValue = 0x00123456;
   for (std::size_t offset = 0; offset < 4; ++offset) {
     for (std::size_t n = 0; n <= 11; ++n) {
       std::vector<Pixel> src(n);

@@ -1,6 +1,6 @@
 // The sanitizer build's check of skipped drawing (built there only): a write
 // into a surface's pixels that bypassed the marks stops the next whole copy or
-// fill that skips pixels on the word of those marks.
+// fill that skips pixels, or copy made as a fill, on the word of those marks.
 #include <gtest/gtest.h>
 
 #include "platform/raster/surface.h"
@@ -38,6 +38,14 @@ TEST_F(SkipCheckDeathTest, AnUnmarkedWriteStopsTheNextFillOfAPlainImage) {
   WriteUnmarked(display, 3, 5, 0x123456);
   EXPECT_DEATH(display.FillRect(0, 0, kW - 1, kH - 1, 0x00FF0000),
                "\"Display\" was known to hold 0000FF everywhere, yet \\(3, 5\\) holds 123456");
+}
+
+TEST_F(SkipCheckDeathTest, AnUnmarkedWriteStopsTheNextCopyOfAPlainImage) {
+  dummy.FillRect(0, 0, kW - 1, kH - 1, 0x00FF0000);  // plain blue, copied as a fill
+  WriteUnmarked(dummy, 7, 2, 0x123456);
+  EXPECT_DEATH(display.CopyFrom(dummy),
+               "copy as a fill: \"Pic_Dummy\" was known to hold 0000FF everywhere, yet "
+               "\\(7, 2\\) holds 123456");
 }
 
 }  // namespace
