@@ -14,7 +14,7 @@
 #include "platform/random.h"
 #include "platform/raster/surface.h"
 #include "stage/effect_states.h"
-#include "stage/shuffle.h"
+#include "stage/shuffle_scratch.h"
 
 struct DisplayContext {
   DisplayContext(Host& host, Random& random, Settings& settings, Picture& displayBox, Surface& orgn,

@@ -6,11 +6,7 @@
 #include <vector>
 
 #include "platform/random.h"
-
-// Reusable working memory, so a shuffle allocates nothing once sized.
-struct ShuffleScratch {
-  std::vector<int> tree;
-};
+#include "stage/shuffle_scratch.h"
 
 // Puts a random order of 1..n into order[1..n] (entries above n keep their
 // values). Each pick reseeds, draws u and takes the (Int(u x remaining) + 1)-th

@@ -35,11 +35,6 @@ struct LinesApart {
 // pixel in one pass over dst, row by row, with contiguous reads and writes.
 void DrawLinesApart(Surface& dst, const Surface& src, const LinesApart& frame);
 
-// One icon square of a batch: from src (sx, sy) to dst (dx, dy).
-struct SquareCopy {
-  int sx = 0, sy = 0, dx = 0, dy = 0;
-};
-
 // A frame of icon squares: dst's rectangle (x1, y1)-(x2, y2) filled with
 // `color` as FillRect fills it, then every square in order, later over
 // earlier, a w x h BitBlt from src with `rop`, made and reported as a blit of

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/compositors/frame_shapes.h"
 #include "platform/raster/blit_axis.h"
 
 namespace {

@@ -13,7 +13,10 @@
 #include "platform/raster/pixel_block.h"
 #include "platform/raster/surface.h"
 
-struct SquareCopy;
+// One icon square of a batch: from src (sx, sy) to dst (dx, dy).
+struct SquareCopy {
+  int sx = 0, sy = 0, dx = 0, dy = 0;
+};
 
 class HeldSquares {
  public:

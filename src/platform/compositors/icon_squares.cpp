@@ -271,7 +271,7 @@ class IconSquaresPass {
     const Span columns = Hull(bands_.cover[k], bands_.left.cover[k]);
     if constexpr (raster::kCheckSkips) {
       const int top = k * bands_.rows, bottom = std::min(top + bands_.rows, height_);
-      raster::CheckSkippedBandFill(dst_, fill_, top, bottom, columns.begin, columns.end);
+      raster::CheckSkippedBandFill(dst_.View(), fill_, top, bottom, columns.begin, columns.end);
     }
     return columns;
   }

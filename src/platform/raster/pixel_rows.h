@@ -13,7 +13,7 @@
 #endif
 
 #include "platform/raster/blit_axis.h"
-#include "platform/raster/surface.h"
+#include "platform/raster/pixel.h"
 
 namespace raster {
 

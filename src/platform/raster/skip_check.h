@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/raster/surface.h"
+#include "platform/raster/image_view.h"
 
 namespace raster {
 
@@ -18,14 +18,14 @@ inline constexpr bool kCheckSkips = false;
 
 // After a whole copy that copied only where either surface was written: the
 // two images must be equal.
-void CheckSkippedCopy(const Surface& dst, const Surface& src);
+void CheckSkippedCopy(const ImageView& dst, const ImageView& src);
 // Before a fill of the whole image skipped as it is known to hold `pixel`.
-void CheckSkippedFill(const Surface& s, Pixel pixel);
+void CheckSkippedFill(const ImageView& s, Pixel pixel);
 // Before a whole copy of src made as a fill, as src is known to hold `pixel`.
-void CheckCopiedAsFill(const Surface& src, Pixel pixel);
+void CheckCopiedAsFill(const ImageView& src, Pixel pixel);
 // Before a frame that fills the whole image composes rows top .. bottom - 1
 // only within columns left .. right - 1: the rest must hold `pixel` already.
-void CheckSkippedBandFill(const Surface& s, Pixel pixel, int top, int bottom, std::int64_t left,
+void CheckSkippedBandFill(const ImageView& s, Pixel pixel, int top, int bottom, std::int64_t left,
                           std::int64_t right);
 
 }  // namespace raster

@@ -94,7 +94,7 @@ void Surface::Clear() {
 
 void Surface::FillWholeUnlessPlain(Pixel pixel) {
   if (IsPlain(pixel)) {
-    if constexpr (raster::kCheckSkips) raster::CheckSkippedFill(*this, pixel);
+    if constexpr (raster::kCheckSkips) raster::CheckSkippedFill(View(), pixel);
     return;
   }
   MarkAllWritten();
@@ -139,7 +139,7 @@ void Surface::CopyFrom(const Surface& src) {
 }
 
 void Surface::CopyPlainAsFill(const Surface& src) {
-  if constexpr (raster::kCheckSkips) raster::CheckCopiedAsFill(src, src.plainPixel_);
+  if constexpr (raster::kCheckSkips) raster::CheckCopiedAsFill(src.View(), src.plainPixel_);
   FillWholeUnlessPlain(src.plainPixel_);
 }
 
@@ -175,7 +175,7 @@ bool Surface::KnownEqualTo(const Surface& src) const {
 void Surface::CopyWrittenSinceTwin(const Surface& src) {
   for (const PixelRect& r : sinceTwin_) CopyRect(src, r);
   for (const PixelRect& r : src.sinceTwin_) CopyRect(src, r);
-  if constexpr (raster::kCheckSkips) raster::CheckSkippedCopy(*this, src);
+  if constexpr (raster::kCheckSkips) raster::CheckSkippedCopy(View(), src.View());
 }
 
 void Surface::TakeWholeImageOf(const Surface& src) {

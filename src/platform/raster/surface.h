@@ -80,17 +80,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/raster/image_view.h"
+#include "platform/raster/pixel.h"
 #include "platform/raster/written_area.h"
 
-using ColorRef = std::uint32_t;  // 0x00BBGGRR, as stored colours are written
-using Pixel = std::uint32_t;     // 0x00RRGGBB, as a 32-bit DIB holds it
-
-constexpr Pixel PixelFromColorRef(ColorRef c) {
-  return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
-constexpr ColorRef ColorRefFromPixel(Pixel p) { return PixelFromColorRef(p); }
-
-enum class Rop { SRCCOPY, SRCPAINT };
 enum class StretchMode { BLACKONWHITE, COLORONCOLOR };
 // Which of the two blits drew: Copy is BitBlt, Stretch is StretchBlt.
 enum class BlitKind { Copy, Stretch };
@@ -143,6 +136,8 @@ class Surface {
     return pixels_;
   }
   Pixel At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  // The pixels as a check reads them.
+  ImageView View() const { return {name_, pixels_, width_, height_}; }
   // The pixel store's handle for the system's drawing calls (see PixelStore).
   std::uintptr_t NativeContext() const { return store_->NativeContext(); }
 
