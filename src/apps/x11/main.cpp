@@ -8,8 +8,10 @@
 #include <variant>
 #include <vector>
 
+#include "apps/x11/program_locale.h"
 #include "apps/x11/startup_wiring.h"
 #include "platform/x11/file_settings_store.h"
+#include "platform/x11/locale_texts.h"
 #include "platform/x11/x11_color_names.h"
 #include "platform/x11/x11_host.h"
 #include "startup/saver_options.h"
@@ -34,9 +36,11 @@ int main(int argc, char** argv) {
   // given back when freed, so a freed one never stays resident beside the next
   // (glibc would otherwise raise its mapping threshold to the largest block freed).
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  UseTheUsersLocale();
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const std::variant<SaverOptions, int> taken = TakeSaverCommandLine(
-      args, std::getenv("XSCREENSAVER_WINDOW"), X11ColorNameLookup(), std::cout, std::cerr);
+  const std::variant<SaverOptions, int> taken =
+      TakeSaverCommandLine(args, std::getenv("XSCREENSAVER_WINDOW"), X11ColorNameLookup(),
+                           LocaleTexts(), std::cout, std::cerr);
   if (const int* status = std::get_if<int>(&taken)) return *status;
   const SaverOptions& options = std::get<SaverOptions>(taken);
   if (options.save) return SaveSettings(options);

@@ -15,6 +15,7 @@
 #include "iconlist/theme_icons.h"
 #include "platform/clock_random.h"
 #include "platform/dpi.h"
+#include "platform/texts.h"
 #include "platform/x11/file_settings_store.h"
 #include "platform/x11/no_mci.h"
 #include "platform/x11/pixbuf_icon_source.h"
@@ -77,7 +78,9 @@ class X11StartupForms final : public StartupForms {
 
 void RunPikrim(Host& host, const SaverOptions& options) {
   FileSettingsStore file(SettingsFilePath());
-  if (!file.ReadFailure().empty()) host.Report(file.ReadFailure() + "; using the default settings");
+  if (!file.ReadFailure().empty()) {
+    host.Report(FillIn(host.Text(N_("%s; using the default settings")), {file.ReadFailure()}));
+  }
   OptionsOverStore store(file, options);
   const XdgEnvironment places = ProcessXdgEnvironment();
   const std::vector<std::string> iconFolders = IconFolders(places);

@@ -11,6 +11,7 @@
 
 #include "platform/host.h"
 #include "platform/x11/deadline_timers.h"
+#include "platform/x11/locale_texts.h"
 #include "platform/x11/monitors.h"
 #include "platform/x11/steady_clock.h"
 #include "platform/x11/x11_host.h"
@@ -53,6 +54,7 @@ class X11Host final : public Host {
   std::uint64_t NowMicros() override { return clock_.NowMicros(); }
   // On standard error, after the program's name.
   void Report(const std::string& line) override;
+  std::string Text(const char* english) const override { return LocaleText(english); }
 
   // Used by the windows and pictures.
   Display* Connection() const { return display_; }
