@@ -1,7 +1,8 @@
 # Installs the build into a scratch folder, or with PACKAGE=1 makes its Debian package, and checks
 # that the Linux program's files land where XScreenSaver and man look for them.
 # BUILD_DIR: the build; EXPECT_PROGRAM: 1 when pikrim is built.
-set(expected usr/share/xscreensaver/config/pikrim.xml usr/share/man/man6/pikrim.6.gz)
+set(expected usr/share/xscreensaver/config/pikrim.xml usr/share/man/man6/pikrim.6.gz
+             usr/share/man/ja/man6/pikrim.6.gz usr/share/locale/ja/LC_MESSAGES/pikrim.mo)
 if(EXPECT_PROGRAM)
   list(APPEND expected usr/libexec/xscreensaver/pikrim)
 endif()

@@ -19,7 +19,8 @@ list(FILTER PIKRIM_TEST_SOURCES EXCLUDE REGEX "/tests/(e2e|fuzz|win32|platform/x
 add_executable(pikrim_tests ${PIKRIM_TEST_SOURCES})
 target_include_directories(pikrim_tests PRIVATE tests)
 target_link_libraries(pikrim_tests PRIVATE pikrim_fakes GTest::gtest GTest::gtest_main GTest::gmock)
-target_compile_definitions(pikrim_tests PRIVATE PIKRIM_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+target_compile_definitions(pikrim_tests PRIVATE PIKRIM_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+                                                 PIKRIM_TEXT_TEMPLATE="${CMAKE_SOURCE_DIR}/po/pikrim.pot")
 # Under the sanitizers, what libraries keep until the process ends is not reported as leaked.
 if(PIKRIM_SANITIZE)
   set(PIKRIM_TEST_PROPERTIES PROPERTIES ENVIRONMENT

@@ -89,10 +89,11 @@ if(XMLLINT)
 endif()
 find_program(GROFF groff)
 if(GROFF)
-  # Any warning fails the case: groff prints nothing for a clean page.
+  # Any warning fails the case: groff prints nothing for a clean page. Each page is rendered in
+  # full, as man does, since only then does groff say where a line cannot be broken.
   add_test(NAME PikrimManPage.RendersWithoutWarnings
-           COMMAND sh -c "! ${GROFF} -man -z -ww -K utf8 -Tutf8 \"$1\" 2>&1 | grep ." sh
-                   ${PIKRIM_X11_RESOURCES}/pikrim.6)
+           COMMAND sh -c "! for page; do ${GROFF} -man -ww -K utf8 -Tutf8 \"$page\" 2>&1 >/dev/null; done | grep ."
+                   sh ${PIKRIM_X11_RESOURCES}/pikrim.6 ${PIKRIM_X11_RESOURCES}/ja/pikrim.6)
 endif()
 add_test(NAME PikrimInstall.PutsEveryFileInItsPlace
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DEXPECT_PROGRAM=$<TARGET_EXISTS:pikrim>
@@ -105,3 +106,5 @@ add_test(NAME PikrimPackage.HoldsTheInstalledFiles
 add_executable(native_icon_dump tests/e2e/fixtures/native_icon_dump.cpp)
 target_link_libraries(native_icon_dump PRIVATE pikrim_x11)
 set_target_properties(native_icon_dump PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# Its Japanese catalogue and manual page, and the catalogues' template.
+include(cmake/x11_texts.cmake)

@@ -16,6 +16,7 @@ pikrim_packages=(
   libgdk-pixbuf-2.0-dev librsvg2-common adwaita-icon-theme hicolor-icon-theme  # the X11 program
   xscreensaver  # the daemon and settings program the X11 program is checked under
   libxml2-utils groff-base  # checks of the X11 program's settings description and manual page
+  gettext gettext-base  # msgfmt and xgettext of the texts' catalogues, gettext of the e2e cases
   clang libclang-rt-14-dev  # the fuzz preset: clang++ and libFuzzer
 )
 

@@ -31,7 +31,7 @@ DisplayForm::~DisplayForm() = default;
 bool DisplayForm::RunMode() const { return start_.mode == StartMode::Run && start_.switchGiven; }
 
 void DisplayForm::Show() {
-  window_ = host_.CreateWindow({DisplayCaption, WindowKind::Popup, 0, true}, this);
+  window_ = host_.CreateWindow({host_.Text(DisplayCaption), WindowKind::Popup, 0, true}, this);
   window_->SetBounds(0, 0, host_.ScreenWidth(), host_.ScreenHeight());
   display_ = window_->CreatePicture("Display", &boxEvents_);
   orgn_ = host_.CreateSurface("Pic_Orgn");

@@ -1,7 +1,6 @@
 #include "display/icon_feed.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 
 #include "display/cycle_step.h"
@@ -30,12 +29,15 @@ class IdleWaits {
   int next_ = kFirstIdleWaitMs;
 };
 
+// "ico" in any ASCII case, whatever case rules the user's locale has (a
+// Turkish one has no capital of "i" in a single byte).
 bool IsIconFile(const std::string& path) {
   if (path.size() < 3) return false;
-  const std::string tail = path.substr(path.size() - 3);
-  return std::toupper(static_cast<unsigned char>(tail[0])) == 'I' &&
-         std::toupper(static_cast<unsigned char>(tail[1])) == 'C' &&
-         std::toupper(static_cast<unsigned char>(tail[2])) == 'O';
+  const auto upper = [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
+  const std::size_t end = path.size();
+  return upper(path[end - 3]) == 'I' && upper(path[end - 2]) == 'C' && upper(path[end - 1]) == 'O';
 }
 
 [[noreturn]] void IdleForever(DisplayContext& d) {

@@ -9,14 +9,14 @@
 #include "iconlist/backdrop.h"
 #include "iconlist/icon_list.h"
 #include "platform/dpi.h"
+#include "platform/texts.h"
 #include "platform/utf8_chars.h"
 
 namespace {
 
 constexpr const char* kMessage =
-    "アイコンの表示速度を一定に､または高速にするためにあらかじめアイコンファイルまたはアイコン"
-    "を含んだファイルをスキャンしています｡しばらくお待ちください｡尚､次回からこの画面は自動的には表"
-    "示されません｡";
+    N_("Pikrim is scanning for icon files and files that contain icons, so that icons show "
+       "quickly and at an even pace. Please wait a moment. This window will not appear again.");
 
 constexpr ColorRef kLightGrey = 0x00C0C0C0;  // RGB(192, 192, 192)
 constexpr ColorRef kWhite = 0x00FFFFFF;
@@ -88,23 +88,24 @@ void ScanWindow::CreateControls() {
   // Sized to its text: the font's pixel height is rounded at each dpi, so the caption can
   // outgrow its scaled 141 pixels (it does at 144 dpi) and would lose its last characters.
   lbl_ = label(*Pic_B_, "lbl", {.wordWrap = false, .autoSize = true}, kLbl);
-  lbl_->SetText("（アイコン数／ファイル数）");
+  lbl_->SetText(host_.Text(N_("(icons / files)")));
   lbl_F_Cnt_ = label(*Pic_B_, "lbl_F_Cnt", {.wordWrap = false, .autoSize = true}, kLbl_F_Cnt);
   lbl_F_Cnt_->SetText("9999/9999");
   cmd_can_ = Pic_B_->CreateButton("cmd_can", [this] { Cancel(); });
   cmd_can_->SetFont(kCaptionFont);
-  cmd_can_->SetText("ｷｬﾝｾﾙ");
+  cmd_can_->SetText(host_.Text(N_("Cancel")));
   place(*cmd_can_, kCmd_can);
 }
 
 // The window's client area holds Pic_B exactly, whatever the frame's size.
 void ScanWindow::Load() {
-  window_ = host_.CreateWindow({ScanCaption, WindowKind::Sizable, kLightGrey}, this);
+  window_ = host_.CreateWindow({host_.Text(ScanCaption), WindowKind::Sizable, kLightGrey}, this);
   CreateControls();
   FitAndCentre(host_, *window_, Pic_B_->Bounds());
   TileBackdrop(*Pic_B_, *Pic_Mbl_);
   TileBackdrop(*Pic_C_, *Pic_Mbl_);
-  message_ = CharactersOf(kMessage);
+  messageText_ = host_.Text(kMessage);
+  message_ = CharactersOf(messageText_);
   lbl_msg_->SetText("");
   p_ = 0;
   ZoomOpen(host_, *window_, 0, 0);
@@ -157,9 +158,11 @@ void ScanWindow::StoreList() {
   } else {
     held_ = list_->Held();
     const std::string& why = list_->WhyNotStored();
-    host_.Report("cannot store the icon list " + list_->ListPath() +
-                 (why.empty() ? "" : " (" + why + ")") +
-                 "; the icons found are shown for this run only");
+    const char* line =
+        why.empty()
+            ? N_("cannot store the icon list %s; the icons found are shown for this run only")
+            : N_("cannot store the icon list %s (%s); the icons found are shown for this run only");
+    host_.Report(FillIn(host_.Text(line), {list_->ListPath(), why}));
   }
   list_.reset();
 }

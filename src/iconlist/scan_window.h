@@ -77,7 +77,8 @@ class ScanWindow : public WindowEvents, private ScanView {
   IconFileRule& rule_;
   bool& listReady_;
   Phase phase_ = Phase::Waiting;
-  std::vector<std::string_view> message_;  // the message, one character each
+  std::string messageText_;                // the message in the host's language
+  std::vector<std::string_view> message_;  // messageText_, one character each
   int p_ = 0;                              // characters typed
   std::string countText_;
   std::unique_ptr<ListLock> lock_;

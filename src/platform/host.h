@@ -1,6 +1,7 @@
 // The window system as the program sees it: windows with picture boxes,
-// timers, the event pump, the pointer and the end of the program. The Win32
-// backend builds it on real windows; the test host delivers scripted events.
+// timers, the event pump, the pointer, the user's language and the end of the
+// program. The Win32 backend builds it on real windows; the test host delivers
+// scripted events.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/raster/surface.h"
+#include "platform/texts.h"
 
 using NativeHandle = std::uintptr_t;  // a window handle as a number (HWND on Windows)
 
@@ -155,10 +157,8 @@ class Timer {
 // Thrown by the test host's EndProgram, so a test can watch the program end.
 struct ProgramEnded {};
 
-class Host {
+class Host : public Texts {
  public:
-  virtual ~Host() = default;
-
   // The primary monitor's size in pixels.
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
@@ -201,6 +201,8 @@ class Host {
   // Says one line to the user outside the windows (a terminal's, a saver
   // daemon's log); a system without such a place says nothing.
   virtual void Report(const std::string& /*line*/) {}
+  // The texts as written, in English, unless the host speaks another language.
+  std::string Text(const char* english) const override { return english; }
 };
 
 // ---- The controls of the settings dialog ----

@@ -1,17 +1,21 @@
 #include "startup/main.h"
 
 #include <optional>
+#include <string>
 
 #include "common/captions.h"
 #include "iconlist/icon_list.h"
+#include "platform/texts.h"
 #include "startup/load_settings.h"
 
 namespace {
 
-// Whether a window of another start is open. All three captions are looked up.
+// Whether a window of another start is open. All three captions are looked up,
+// as this host shows them.
 bool AnotherStartIsOpen(Host& host) {
   bool found = false;
-  for (const char* caption : {DisplayCaption, ScanCaption, SettingsCaption}) {
+  for (const std::string& caption :
+       {host.Text(DisplayCaption), host.Text(ScanCaption), std::string(SettingsCaption)}) {
     if (host.WindowWithCaptionExists(caption)) found = true;
   }
   return found;
@@ -35,7 +39,8 @@ void StartPreview(Program& program, ControlPanelForms& forms, NativeHandle hostW
 
 void Main(Program& program, const StartRequest& start, StartupForms& forms) {
   if (AnotherStartIsOpen(program.host)) {
-    program.host.Report("another Pikrim is already running here; this one does not start");
+    program.host.Report(
+        program.host.Text(N_("another Pikrim is already running here; this one does not start")));
     program.host.EndProgram();
   }
 

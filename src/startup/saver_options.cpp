@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "common/setting_keys.h"
 #include "platform/numeric.h"
 #include "platform/store_names.h"
+#include "platform/texts.h"
 #include "settings/settings_dialog_model.h"
 #include "startup/load_settings.h"
 
@@ -127,8 +129,9 @@ std::optional<ColorRef> ReadHexColor(std::string_view text) {
 
 class Parser {
  public:
-  Parser(const std::vector<std::string>& args, const ColorNameLookup& lookUpColorName)
-      : args_(args), lookUpColorName_(lookUpColorName) {}
+  Parser(const std::vector<std::string>& args, const ColorNameLookup& lookUpColorName,
+         const Texts& texts)
+      : args_(args), lookUpColorName_(lookUpColorName), texts_(texts) {}
 
   ParsedSaverOptions Run(const char* windowVariable) {
     while (next_ < args_.size() && result_.error.empty()) ReadOption(args_[next_++]);
@@ -150,15 +153,15 @@ class Parser {
     const std::string_view name = OptionName(arg);
     const std::size_t equals = name.find('=');
     const OptionRule* option = FindOption(name.substr(0, equals));
-    if (!option) return Fail("unknown option \"" + arg + "\" (pikrim --help lists the options)");
+    if (!option) return Fail(N_("unknown option \"%s\" (pikrim --help lists the options)"), {arg});
     const std::string dashed = Dashed(*option);
     if (option->value == ValueKind::None) {
-      if (equals != std::string_view::npos) return Fail(dashed + " takes no value");
+      if (equals != std::string_view::npos) return Fail(N_("%s takes no value"), {dashed});
       return Apply(*option, "");
     }
     if (equals != std::string_view::npos)
       return Apply(*option, std::string(name.substr(equals + 1)));
-    if (next_ == args_.size()) return Fail(dashed + " needs a value");
+    if (next_ == args_.size()) return Fail(N_("%s needs a value"), {dashed});
     Apply(*option, args_[next_++]);
   }
 
@@ -172,7 +175,9 @@ class Parser {
       case Action::OwnWindowId:
         windowOption_ = ReadWindowId(value);
         ownWindowGiven_ = option.action == Action::OwnWindowId;
-        if (!windowOption_) Fail(BadValue(option, value) + ": give a window id, decimal or 0x hex");
+        if (!windowOption_) {
+          Fail(N_("%s: give a window id, decimal or 0x hex"), {BadValue(option, value)});
+        }
         return;
       case Action::OwnWindow:
         ownWindow_ = SaverWindow::Window;
@@ -196,8 +201,8 @@ class Parser {
       case Action::Delay:
         return ApplyDelay(option, value);
       case Action::Ignored:
-        o.notes.push_back("pikrim: " + Dashed(option) +
-                          " means nothing to a program that draws in true colour; ignored");
+        Note(N_("%s means nothing to a program that draws in true colour; ignored"),
+             {Dashed(option)});
         return;
       case Action::Scan:
         o.scan = true;
@@ -238,8 +243,9 @@ class Parser {
     const std::optional<double> number = ReadStoredNumber(value);
     if (!number || *number != std::floor(*number) || *number < option.range->min ||
         *number > option.range->max) {
-      Fail(BadValue(option, value) + ": give a whole number from " +
-           std::to_string(option.range->min) + " to " + std::to_string(option.range->max));
+      Fail(N_("%s: give a whole number from %s to %s"),
+           {BadValue(option, value), std::to_string(option.range->min),
+            std::to_string(option.range->max)});
       return std::nullopt;
     }
     return number;
@@ -255,15 +261,15 @@ class Parser {
   void ApplyDelay(const OptionRule& option, const std::string& value) {
     const std::optional<double> micros = ReadStoredNumber(value);
     if (!micros || *micros != std::floor(*micros) || *micros < 0) {
-      Fail(BadValue(option, value) + ": give a whole number of microseconds");
+      Fail(N_("%s: give a whole number of microseconds"), {BadValue(option, value)});
       return;
     }
     double millis = std::floor(*micros / 1000);
     if (millis > SpecRange.max) {
       millis = SpecRange.max;
-      result_.options.notes.push_back("pikrim: " + BadValue(option, value) +
-                                      " is a pause of more than " + std::to_string(SpecRange.max) +
-                                      " ms; " + std::to_string(SpecRange.max) + " ms is used");
+      const std::string most = std::to_string(SpecRange.max);
+      Note(N_("%s is a pause of more than %s ms; %s ms is used"),
+           {BadValue(option, value), most, most});
     }
     SetText(SettingKey::Pc_Spec, NumberToText(millis));
   }
@@ -274,8 +280,8 @@ class Parser {
       return;
     }
     if (value.empty() || value[0] == '#' || !lookUpColorName_) {
-      Fail(BadValue(option, value) + ": give #RRGGBB" +
-           (lookUpColorName_ ? " or an X11 colour name" : ""));
+      Fail(lookUpColorName_ ? N_("%s: give #RRGGBB or an X11 colour name") : N_("%s: give #RRGGBB"),
+           {BadValue(option, value)});
       return;
     }
     const ColorNameResult found = lookUpColorName_(value);
@@ -284,10 +290,11 @@ class Parser {
         SetText(option.key, NumberToText(found.color));
         return;
       case ColorNameStatus::Unknown:
-        Fail(BadValue(option, value) + ": unknown colour name; give #RRGGBB or an X11 colour name");
+        Fail(N_("%s: unknown colour name; give #RRGGBB or an X11 colour name"),
+             {BadValue(option, value)});
         return;
       case ColorNameStatus::NoDatabase:
-        Fail(BadValue(option, value) + ": colour names need an X display; give #RRGGBB");
+        Fail(N_("%s: colour names need an X display; give #RRGGBB"), {BadValue(option, value)});
         return;
     }
   }
@@ -300,8 +307,8 @@ class Parser {
     if (!windowOption && windowVariable && windowVariable[0] != '\0') {
       windowOption = ReadWindowId(windowVariable);
       if (!windowOption) {
-        Fail("XSCREENSAVER_WINDOW=\"" + std::string(windowVariable) +
-             "\": give a window id, decimal or 0x hex");
+        Fail(N_("XSCREENSAVER_WINDOW=\"%s\": give a window id, decimal or 0x hex"),
+             {windowVariable});
         return;
       }
     }
@@ -337,12 +344,18 @@ class Parser {
     return text;
   }
 
-  void Fail(const std::string& message) {
-    if (result_.error.empty()) result_.error = "pikrim: " + message;
+  // The first fault, its English text looked up and filled in.
+  void Fail(const char* english, std::initializer_list<std::string_view> values) {
+    if (result_.error.empty()) result_.error = "pikrim: " + FillIn(texts_.Text(english), values);
+  }
+
+  void Note(const char* english, std::initializer_list<std::string_view> values) {
+    result_.options.notes.push_back("pikrim: " + FillIn(texts_.Text(english), values));
   }
 
   const std::vector<std::string>& args_;
   const ColorNameLookup& lookUpColorName_;
+  const Texts& texts_;
   std::size_t next_ = 0;
   SaverWindow ownWindow_ = SaverWindow::Window;  // the last of -root, -window, -fullscreen
   std::optional<std::uint32_t> windowOption_;    // the last -window-id or -own-window-id
@@ -350,67 +363,70 @@ class Parser {
   ParsedSaverOptions result_;
 };
 
+// Each paragraph is a text of its own, so a translation can keep its columns.
+constexpr const char* kHelpParagraphs[] = {
+    N_("Usage: pikrim [OPTION]...\n"
+       "Pikrim, a screen saver: the icons of your desktop fly into a grid, then away.\n"),
+    N_("Where it draws:\n"
+       "  -window                   an ordinary window (the default); q, Escape or\n"
+       "                            closing the window ends it\n"
+       "  -geometry WxH+X+Y         the size and place of that window\n"
+       "  -fullscreen               full screen on the primary monitor, ended by any\n"
+       "                            input, for launchers such as xautolock and xss-lock\n"
+       "  -root                     XScreenSaver's window, or the root window\n"
+       "  -window-id ID             the window ID, decimal or 0x hex; XSCREENSAVER_WINDOW\n"
+       "                            in the environment means the same\n"
+       "  -display NAME             the X display to use instead of $DISPLAY\n"),
+    N_("Settings, each for this run only (unless -save); defaults in brackets:\n"
+       "  -icon-size N              edge of an icon in pixels, 24 to 48 (32)\n"
+       "  -spacing N                margin on each side of an icon in pixels, 0 to 5 (3)\n"
+       "  -pace N                   animation pace, 1 fast to 10 slow (4)\n"
+       "  -pause N                  pause after every frame in milliseconds, 0 to 100 (40)\n"
+       "  -delay N                  the same pause in microseconds, as hacks take it\n"
+       "  -background COLOUR        screen background, #RRGGBB or an X11 colour name (black)\n"
+       "  -icon-background COLOUR   background of the square behind each icon (black)\n"
+       "  -random-background        a random screen background at every start;\n"
+       "                            -no-random-background: the fixed one (the default)\n"
+       "  -random-icon-background   a random icon background at every start;\n"
+       "                            -no-random-icon-background: the fixed one (the default)\n"
+       "  -fps                      show the frame rate and the load in a corner;\n"
+       "                            -no-fps: not (the default)\n"
+       "\n"
+       "  -scan                     search the icon folders again before the display\n"
+       "  -save                     store the settings given for later runs, then end\n"
+       "  --help                    show this text, then end\n"),
+    N_("For trying an effect out:\n"
+       "  -fill N                   play fill effect N, 1 to 8, in every cycle\n"
+       "  -clear N                  play clear sequence N, 1 to 8, in every cycle\n"),
+    N_("Taken as every hack takes them: -sync makes every X request synchronously;\n"
+       "-mono, -install, -noinstall, -visual VISUAL and -no-db mean nothing to Pikrim,\n"
+       "which draws in true colour, and are ignored with a note.\n"),
+    N_("Every option may also be written with two dashes (--root), and a value after\n"
+       "'=' (--pace=2). Settings stored with -save are kept in\n"
+       "$XDG_CONFIG_HOME/pikrim/settings (~/.config/pikrim/settings) and apply when\n"
+       "Pikrim runs on its own (-window, -fullscreen). Under a saver daemon (-root,\n"
+       "-window-id) the daemon's options alone count, over the defaults above, so the\n"
+       "screen shows what its settings panel shows.\n"),
+    N_("Full screen, any key (the arrows too), a mouse button or moving the mouse ends\n"
+       "the display; in XScreenSaver's window, XScreenSaver ends it. Music from an\n"
+       "audio CD is Windows-only: on Linux Pikrim plays none.\n"),
+};
+
 }  // namespace
 
 ParsedSaverOptions ParseSaverOptions(const std::vector<std::string>& args,
                                      const char* windowVariable,
-                                     const ColorNameLookup& lookUpColorName) {
-  return Parser(args, lookUpColorName).Run(windowVariable);
+                                     const ColorNameLookup& lookUpColorName, const Texts& texts) {
+  return Parser(args, lookUpColorName, texts).Run(windowVariable);
 }
 
-std::string SaverHelpText() {
-  return R"(Usage: pikrim [OPTION]...
-Pikrim, a screen saver: the icons of your desktop fly into a grid, then away.
-
-Where it draws:
-  -window                   an ordinary window (the default); q, Escape or
-                            closing the window ends it
-  -geometry WxH+X+Y         the size and place of that window
-  -fullscreen               full screen on the primary monitor, ended by any
-                            input, for launchers such as xautolock and xss-lock
-  -root                     XScreenSaver's window, or the root window
-  -window-id ID             the window ID, decimal or 0x hex; XSCREENSAVER_WINDOW
-                            in the environment means the same
-  -display NAME             the X display to use instead of $DISPLAY
-
-Settings, each for this run only (unless -save); defaults in brackets:
-  -icon-size N              edge of an icon in pixels, 24 to 48 (32)
-  -spacing N                margin on each side of an icon in pixels, 0 to 5 (3)
-  -pace N                   animation pace, 1 fast to 10 slow (4)
-  -pause N                  pause after every frame in milliseconds, 0 to 100 (40)
-  -delay N                  the same pause in microseconds, as hacks take it
-  -background COLOUR        screen background, #RRGGBB or an X11 colour name (black)
-  -icon-background COLOUR   background of the square behind each icon (black)
-  -random-background        a random screen background at every start;
-                            -no-random-background: the fixed one (the default)
-  -random-icon-background   a random icon background at every start;
-                            -no-random-icon-background: the fixed one (the default)
-  -fps                      show the frame rate and the load in a corner;
-                            -no-fps: not (the default)
-
-  -scan                     search the icon folders again before the display
-  -save                     store the settings given for later runs, then end
-  --help                    show this text, then end
-
-For trying an effect out:
-  -fill N                   play fill effect N, 1 to 8, in every cycle
-  -clear N                  play clear sequence N, 1 to 8, in every cycle
-
-Taken as every hack takes them: -sync makes every X request synchronously;
--mono, -install, -noinstall, -visual VISUAL and -no-db mean nothing to Pikrim,
-which draws in true colour, and are ignored with a note.
-
-Every option may also be written with two dashes (--root), and a value after
-'=' (--pace=2). Settings stored with -save are kept in
-$XDG_CONFIG_HOME/pikrim/settings (~/.config/pikrim/settings) and apply when
-Pikrim runs on its own (-window, -fullscreen). Under a saver daemon (-root,
--window-id) the daemon's options alone count, over the defaults above, so the
-screen shows what its settings panel shows.
-
-Full screen, any key (the arrows too), a mouse button or moving the mouse ends
-the display; in XScreenSaver's window, XScreenSaver ends it. Music from an
-audio CD is Windows-only: on Linux Pikrim plays none.
-)";
+std::string SaverHelpText(const Texts& texts) {
+  std::string help;
+  for (const char* paragraph : kHelpParagraphs) {
+    if (!help.empty()) help += '\n';
+    help += texts.Text(paragraph);
+  }
+  return help;
 }
 
 std::string OptionsOverStore::Read(const std::string& app, const std::string& section,
@@ -426,14 +442,15 @@ std::string OptionsOverStore::Read(const std::string& app, const std::string& se
 std::variant<SaverOptions, int> TakeSaverCommandLine(const std::vector<std::string>& args,
                                                      const char* windowVariable,
                                                      const ColorNameLookup& lookUpColorName,
-                                                     std::ostream& out, std::ostream& err) {
-  ParsedSaverOptions parsed = ParseSaverOptions(args, windowVariable, lookUpColorName);
+                                                     const Texts& texts, std::ostream& out,
+                                                     std::ostream& err) {
+  ParsedSaverOptions parsed = ParseSaverOptions(args, windowVariable, lookUpColorName, texts);
   if (!parsed.error.empty()) {
     err << parsed.error << '\n';
     return BadCommandLineStatus;
   }
   if (parsed.options.help) {
-    out << SaverHelpText();
+    out << SaverHelpText(texts);
     return 0;
   }
   for (const std::string& note : parsed.options.notes) err << note << '\n';

@@ -15,6 +15,7 @@
 #include "platform/color_names.h"
 #include "platform/raster/surface.h"
 #include "platform/settings_store.h"
+#include "platform/texts.h"
 
 // Where the display draws.
 enum class SaverWindow {
@@ -78,13 +79,13 @@ class NoStoredSettings final : public SettingsStore {
 // windowVariable is XSCREENSAVER_WINDOW's value (nullptr when unset), which
 // means the same as -window-id; an explicit -window-id wins over it, and
 // either over the last of -root, -window and -fullscreen. Colours are
-// #RRGGBB or a name lookUpColorName knows.
+// #RRGGBB or a name lookUpColorName knows. The fault is worded in `texts`.
 ParsedSaverOptions ParseSaverOptions(const std::vector<std::string>& args,
                                      const char* windowVariable,
-                                     const ColorNameLookup& lookUpColorName);
+                                     const ColorNameLookup& lookUpColorName, const Texts& texts);
 
-// The text of --help.
-std::string SaverHelpText();
+// The text of --help, in `texts`.
+std::string SaverHelpText(const Texts& texts);
 
 // The store as LoadSettings sees it with the command line's settings over it;
 // writes go to the store.
@@ -111,7 +112,8 @@ class OptionsOverStore final : public SettingsStore {
 std::variant<SaverOptions, int> TakeSaverCommandLine(const std::vector<std::string>& args,
                                                      const char* windowVariable,
                                                      const ColorNameLookup& lookUpColorName,
-                                                     std::ostream& out, std::ostream& err);
+                                                     const Texts& texts, std::ostream& out,
+                                                     std::ostream& err);
 
 // Fills settings as LoadSettings does, from the store with the command
 // line's settings over it.

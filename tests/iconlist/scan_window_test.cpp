@@ -102,7 +102,7 @@ TEST_F(ScanWindowTest, TheWindowIsLaidOutAtTheScreensDpiAndCentred) {
     ScanWindow window{scaled, files, icons, listReady};
     const auto s = [dpi](int v) { return static_cast<int>(std::lround(v * dpi / 96.0)); };
     scaled.AtTime(50, [&] {
-      const TestWindow* form = scaled.FindWindow(ScanCaption);
+      const TestWindow* form = scaled.FindWindow("ピクリム(Scan)");
       ASSERT_NE(form, nullptr);
       EXPECT_EQ(form->Look().kind, WindowKind::Sizable);
       EXPECT_TRUE(form->WasModal());
@@ -129,6 +129,20 @@ TEST_F(ScanWindowTest, TheWindowIsLaidOutAtTheScreensDpiAndCentred) {
     });
     window.ShowModal();
   }
+}
+
+// The Linux program under an English locale: the same window, every text in English.
+TEST_F(ScanWindowTest, AHostSpeakingEnglishShowsAndTypesTheEnglishTexts) {
+  host.SetEnglishTexts();
+  files.AddDrive("F:\\", DriveType::Remote);
+  files.SetRootAnswersAfter("F:\\", 60);  // the scan waits while the typing goes on
+  host.AtTime(2050, [&] {
+    EXPECT_NE(host.FindWindow("Pikrim (Scan)"), nullptr);
+    EXPECT_EQ(LabelNamed("lbl").Text(), "(icons / files)");
+    EXPECT_EQ(host.FindButton("cmd_can")->Text(), "Cancel");
+    EXPECT_EQ(LabelNamed("lbl_msg").Text(), "Pikrim is scanning f");
+  });
+  EXPECT_FALSE(Show());
 }
 
 TEST_F(ScanWindowTest, CaptionsAndFontsBeforeTheFirstFile) {
@@ -241,7 +255,9 @@ TEST_F(ScanWindowTest, ClosingTheWindowEndsTheProgramAndKeepsThePreviousList) {
     TestHost closing{1024, 768};
     bool ready = true;
     ScanWindow window{closing, at, icons, ready};
-    const auto pressCloseBox = [&closing] { closing.FindWindow(ScanCaption)->PressCloseBox(); };
+    const auto pressCloseBox = [&closing] {
+      closing.FindWindow("ピクリム(Scan)")->PressCloseBox();
+    };
     if (closeAtMs >= 0) {
       closing.AtTime(closeAtMs, pressCloseBox);
     } else {
@@ -319,6 +335,7 @@ TEST_F(ScanWindowTest, TheHolderSharesItsProgressAndAWaiterCancelsWithoutTouchin
 
 // A list that no file can hold is still this run's, and the reason is said.
 TEST_F(ScanWindowTest, AListThatCannotBeStoredIsHeldAndTheReasonSaid) {
+  host.SetEnglishTexts();
   files.DenyCreateIn("C:\\");
   files.DenyCreateIn("C:\\Users\\user\\AppData\\Local\\Pikrim");
   bool stored = false;

@@ -26,7 +26,7 @@ class FormsLog : public StartupForms, public ControlPanelForms {
   ControlPanelForms* ControlPanel() override { return hasControlPanel ? this : nullptr; }
   void ShowDisplay(Program& p) override {
     calls.push_back("display");
-    display = p.host.CreateWindow({DisplayCaption}, nullptr);
+    display = p.host.CreateWindow({p.host.Text(DisplayCaption)}, nullptr);
     display->Show();
   }
   void ShowScanModal(Program& p) override {
@@ -188,23 +188,41 @@ TEST_P(SecondStartTest, EndsAtOnceWhileAWindowOfAnotherStartIsOpen) {
   EXPECT_TRUE(files.IsFile(RootList));
   EXPECT_EQ(program.settings.CellSize, 0);
   EXPECT_TRUE(host.OpenWindows().empty());
-  EXPECT_EQ(host.Reports(), std::vector<std::string>{
-                                "another Pikrim is already running here; this one does not start"});
+  EXPECT_EQ(host.Reports().size(), 1u);
 }
 
+// The captions of the Windows program, which the test host speaks.
 INSTANTIATE_TEST_SUITE_P(
     Captions, SecondStartTest,
-    testing::Combine(testing::Values(NamedText{"Display", DisplayCaption},
-                                     NamedText{"Scan", ScanCaption},
-                                     NamedText{"Settings", SettingsCaption}),
+    testing::Combine(testing::Values(NamedText{"Display", "ピクリム(Main)"},
+                                     NamedText{"Scan", "ピクリム(Scan)"},
+                                     NamedText{"Settings", "ピクリム(設定)"}),
                      testing::Values(NamedText{"Run", "/s"}, NamedText{"NoSwitch", ""},
                                      NamedText{"Settings", "/c"}, NamedText{"Preview", "/p 4096"},
                                      NamedText{"Other", "/a"})),
     CaseName());
 
+// The Linux program under an English locale looks for its windows by their English captions.
+TEST_F(MainTest, AHostSpeakingEnglishIsBlockedByTheEnglishCaptions) {
+  GiveList(10);
+  for (const char* caption : {"Pikrim", "Pikrim (Scan)"}) {
+    SCOPED_TRACE(caption);
+    TestHost english{1024, 768};
+    english.SetEnglishTexts();
+    english.AddForeignWindow(caption);
+    Program other{english, store, files, random};
+    EXPECT_THROW(Main(other, StartRequestOf("/s"), forms), ProgramEnded);
+    EXPECT_EQ(english.Reports(),
+              std::vector<std::string>{
+                  "another Pikrim is already running here; this one does not start"});
+  }
+  EXPECT_TRUE(forms.calls.empty());
+}
+
 TEST_F(MainTest, OtherCaptionsDoNotBlock) {
   host.AddForeignWindow("ピクリム");
   host.AddForeignWindow("ピクリム(main)");
+  host.AddForeignWindow("Pikrim");
   host.AddForeignWindow("");
   GiveList(255);
   Start("/s");

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Texts = std::vector<std::pair<std::string, std::string>>;
+using SettingTexts = std::vector<std::pair<std::string, std::string>>;
 
 // A colour database of two names; "Unreachable" stands for a missing display.
 ColorNameResult FakeColorNames(const std::string& name) {
@@ -22,15 +22,17 @@ ColorNameResult FakeColorNames(const std::string& name) {
   return {ColorNameStatus::Unknown};
 }
 
+const WrittenTexts English;
+
 ParsedSaverOptions Parse(const std::vector<std::string>& args,
                          const char* windowVariable = nullptr) {
-  return ParseSaverOptions(args, windowVariable, FakeColorNames);
+  return ParseSaverOptions(args, windowVariable, FakeColorNames, English);
 }
 
 struct GoodCase {
   std::string name;
   std::vector<std::string> args;
-  Texts texts;  // the settings the command line gives
+  SettingTexts texts;  // the settings the command line gives
 };
 
 class GoodSettings : public ::testing::TestWithParam<GoodCase> {};
@@ -173,9 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return CaseNameOf(info.param); });
 
 TEST(SaverOptions, WithoutAColourDatabaseOnlyHexColoursRead) {
-  const ParsedSaverOptions hex = ParseSaverOptions({"-background", "#102030"}, nullptr, nullptr);
+  const ParsedSaverOptions hex =
+      ParseSaverOptions({"-background", "#102030"}, nullptr, nullptr, English);
   EXPECT_EQ(hex.error, "");
-  const ParsedSaverOptions name = ParseSaverOptions({"-background", "navy"}, nullptr, nullptr);
+  const ParsedSaverOptions name =
+      ParseSaverOptions({"-background", "navy"}, nullptr, nullptr, English);
   EXPECT_EQ(name.error, "pikrim: -background \"navy\": give #RRGGBB");
 }
 
@@ -305,11 +309,11 @@ TEST(SaverOptions, DelayIsThePauseInMicroseconds) {
   for (const auto& c : cases) {
     const ParsedSaverOptions parsed = Parse({"-delay", c.micros});
     ASSERT_EQ(parsed.error, "") << c.micros;
-    EXPECT_EQ(parsed.options.settingTexts, (Texts{{"Pc_Spec", c.stored}})) << c.micros;
+    EXPECT_EQ(parsed.options.settingTexts, (SettingTexts{{"Pc_Spec", c.stored}})) << c.micros;
     EXPECT_EQ(parsed.options.notes.size(), c.noted ? 1u : 0u) << c.micros;
   }
   EXPECT_EQ(Parse({"-pause", "10", "-delay", "30000"}).options.settingTexts,
-            (Texts{{"Pc_Spec", " 30"}}))
+            (SettingTexts{{"Pc_Spec", " 30"}}))
       << "the later of -pause and -delay counts";
   for (const char* bad : {"-1", "1.5", "soon", ""}) {
     EXPECT_EQ(Parse({"-delay", bad}).error,
@@ -335,7 +339,7 @@ TEST(SaverOptions, BadWindowVariableIsRefused) {
 }
 
 TEST(SaverOptions, HelpSaysWhatLinuxLacksAndHowItEnds) {
-  const std::string help = SaverHelpText();
+  const std::string help = SaverHelpText(English);
   EXPECT_NE(help.find("Windows-only"), std::string::npos);
   EXPECT_NE(help.find("any key"), std::string::npos);
   for (const char* option : {"-root",
@@ -371,30 +375,47 @@ TEST(SaverOptions, HelpSaysWhatLinuxLacksAndHowItEnds) {
 TEST(SaverOptions, TheStartPrintsTheFaultOrTheHelpAndSaysHowToExit) {
   std::ostringstream out, err;
   const auto bad =
-      TakeSaverCommandLine({"--pace", "11", "--help"}, nullptr, FakeColorNames, out, err);
+      TakeSaverCommandLine({"--pace", "11", "--help"}, nullptr, FakeColorNames, English, out, err);
   ASSERT_TRUE(std::holds_alternative<int>(bad));
   EXPECT_EQ(std::get<int>(bad), 2);
   EXPECT_EQ(err.str(), "pikrim: -pace \"11\": give a whole number from 1 to 10\n");
   EXPECT_EQ(out.str(), "") << "a bad command line prints no help";
 
   err.str("");
-  const auto help = TakeSaverCommandLine({"--help"}, nullptr, FakeColorNames, out, err);
+  const auto help = TakeSaverCommandLine({"--help"}, nullptr, FakeColorNames, English, out, err);
   ASSERT_TRUE(std::holds_alternative<int>(help));
   EXPECT_EQ(std::get<int>(help), 0);
-  EXPECT_EQ(out.str(), SaverHelpText());
+  EXPECT_EQ(out.str(), SaverHelpText(English));
   EXPECT_EQ(err.str(), "");
 
   out.str("");
   const auto run =
-      TakeSaverCommandLine({"--root", "--pace", "2"}, nullptr, FakeColorNames, out, err);
+      TakeSaverCommandLine({"--root", "--pace", "2"}, nullptr, FakeColorNames, English, out, err);
   ASSERT_TRUE(std::holds_alternative<SaverOptions>(run));
   EXPECT_EQ(std::get<SaverOptions>(run).window, SaverWindow::Root);
   EXPECT_EQ(out.str() + err.str(), "");
 
-  const auto noted = TakeSaverCommandLine({"-mono"}, nullptr, FakeColorNames, out, err);
+  const auto noted = TakeSaverCommandLine({"-mono"}, nullptr, FakeColorNames, English, out, err);
   ASSERT_TRUE(std::holds_alternative<SaverOptions>(noted));
   EXPECT_EQ(err.str(),
             "pikrim: -mono means nothing to a program that draws in true colour; ignored\n");
+}
+
+// Texts that show where each one was looked up, as a translation would stand there.
+class MarkedTexts final : public Texts {
+ public:
+  std::string Text(const char* english) const override { return "<" + std::string(english) + ">"; }
+};
+
+TEST(SaverOptions, TheFaultAndTheHelpAreInTheGivenTexts) {
+  const MarkedTexts marked;
+  std::ostringstream out, err;
+  TakeSaverCommandLine({"-pace", "0"}, nullptr, FakeColorNames, marked, out, err);
+  EXPECT_EQ(err.str(), "pikrim: <-pace \"0\": give a whole number from 1 to 10>\n");
+  TakeSaverCommandLine({"--help"}, nullptr, FakeColorNames, marked, out, err);
+  const std::string help = out.str();
+  EXPECT_TRUE(help.starts_with("<Usage: pikrim [OPTION]...\n")) << help;
+  EXPECT_TRUE(help.ends_with("Pikrim plays none.\n>")) << help;
 }
 
 void Store(SettingsStore& store, const std::string& key, const std::string& text) {

@@ -9,8 +9,11 @@
 #include <variant>
 #include <vector>
 
+#include "apps/x11/program_locale.h"
 #include "apps/x11/startup_wiring.h"
+#include "common/captions.h"
 #include "platform/x11/file_settings_store.h"
+#include "platform/x11/locale_texts.h"
 #include "platform/x11/own_window.h"
 #include "platform/x11/x11_color_names.h"
 #include "platform/x11/x11_host.h"
@@ -34,20 +37,23 @@ int SaveSettings(const SaverOptions& options) {
 // child only. The child runs again with that option when the window's size changes.
 void DrawInOwnWindow(SaverOptions& options, X11HostOptions& hostOptions) {
   if (!options.geometry.empty() && !OwnWindow::GeometryParses(options.geometry)) {
-    std::fprintf(stderr, "pikrim: -geometry \"%s\": give WIDTHxHEIGHT+X+Y, or a part of it\n",
-                 options.geometry.c_str());
+    const std::string fault =
+        FillIn(LocaleText(N_("-geometry \"%s\": give WIDTHxHEIGHT+X+Y, or a part of it")),
+               {options.geometry});
+    std::fprintf(stderr, "pikrim: %s\n", fault.c_str());
     std::exit(BadCommandLineStatus);
   }
   std::string error;
   const std::unique_ptr<OwnWindow> window =
-      OwnWindow::Open(options.display, options.geometry, "Pikrim", error);
+      OwnWindow::Open(options.display, options.geometry, LocaleText(DisplayCaption), error);
   if (!window) {
     std::fprintf(stderr, "pikrim: %s\n", error.c_str());
     std::exit(1);
   }
   const pid_t child = fork();
   if (child < 0) {
-    std::perror("pikrim: cannot start the display");
+    const std::string fault = LocaleText(N_("cannot start the display"));
+    std::perror(("pikrim: " + fault).c_str());
     std::exit(1);
   }
   if (child > 0) window->ServeFor(child);
@@ -66,9 +72,11 @@ int main(int argc, char** argv) {
   // given back when freed, so a freed one never stays resident beside the next
   // (glibc would otherwise raise its mapping threshold to the largest block freed).
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  UseTheUsersLocale();
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const std::variant<SaverOptions, int> taken = TakeSaverCommandLine(
-      args, std::getenv("XSCREENSAVER_WINDOW"), X11ColorNameLookup(), std::cout, std::cerr);
+  const std::variant<SaverOptions, int> taken =
+      TakeSaverCommandLine(args, std::getenv("XSCREENSAVER_WINDOW"), X11ColorNameLookup(),
+                           LocaleTexts(), std::cout, std::cerr);
   if (const int* status = std::get_if<int>(&taken)) return *status;
   SaverOptions options = std::get<SaverOptions>(taken);
   if (options.save) return SaveSettings(options);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/texts.h"
 #include "platform/x11/text_face.h"
 
 namespace {
@@ -10,9 +11,10 @@ namespace {
 // The program's text face, at a size read across a room.
 const FontSpec kNoticeFont{"ＭＳ Ｐゴシック", 14, true};
 
-std::string Reason(std::int64_t records) {
-  if (records == 0) return "Pikrim found no icons to show.";
-  return "None of the " + std::to_string(records) + " files in Pikrim's icon list can be shown.";
+std::string Reason(const Host& host, std::int64_t records) {
+  if (records == 0) return host.Text(N_("Pikrim found no icons to show."));
+  return FillIn(host.Text(N_("None of the files in Pikrim's icon list can be shown (%s listed).")),
+                {std::to_string(records)});
 }
 
 // White on a dark background, black on a light one.
@@ -38,11 +40,12 @@ void DrawCentred(Surface& display, const TextFace& face, const std::vector<std::
 
 NoIconsNotice MakeNoIconsNotice(Host& host, std::vector<std::string> places) {
   return [&host, places = std::move(places)](Surface& display, std::int64_t records) {
-    const std::string reason = Reason(records);
+    const std::string reason = Reason(host, records);
+    const std::string placesSearched = host.Text(N_("Places searched:"));
     std::string searched;
     for (const std::string& place : places) searched += (searched.empty() ? "" : ", ") + place;
-    host.Report(reason + " Places searched: " + searched);
-    std::vector<std::string> lines = {reason, "", "Places searched:"};
+    host.Report(reason + " " + placesSearched + " " + searched);
+    std::vector<std::string> lines = {reason, "", placesSearched};
     lines.insert(lines.end(), places.begin(), places.end());
     if (const std::unique_ptr<TextFace> face = TextFace::Find(kNoticeFont, host.Dpi())) {
       DrawCentred(display, *face, lines);

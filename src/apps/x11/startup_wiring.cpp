@@ -15,6 +15,7 @@
 #include "iconlist/theme_icons.h"
 #include "platform/clock_random.h"
 #include "platform/dpi.h"
+#include "platform/texts.h"
 #include "platform/x11/file_settings_store.h"
 #include "platform/x11/no_mci.h"
 #include "platform/x11/pixbuf_icon_source.h"
@@ -81,7 +82,7 @@ void RunPikrim(Host& host, const SaverOptions& options) {
   if (StoredSettingsApply(options)) {
     file.emplace(SettingsFilePath());
     if (!file->ReadFailure().empty()) {
-      host.Report(file->ReadFailure() + "; using the default settings");
+      host.Report(FillIn(host.Text(N_("%s; using the default settings")), {file->ReadFailure()}));
     }
   }
   OptionsOverStore store(file ? static_cast<SettingsStore&>(*file) : none, options);

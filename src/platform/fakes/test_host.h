@@ -1,6 +1,7 @@
 // A host for tests and the render tool: windows are records, time is a
 // TestClock that moves only by sleeps and idle waits, events are actions a
-// test schedules, and every picture refresh goes to the frame log.
+// test schedules, every picture refresh goes to the frame log, and the texts
+// are the Windows program's (or English, as a test chooses).
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "platform/fakes/frame_log.h"
 #include "platform/fakes/test_clock.h"
 #include "platform/host.h"
+#include "platform/japanese_texts.h"
 
 class TestHost;
 
@@ -169,11 +171,17 @@ class TestHost : public Host {
   [[noreturn]] void EndProgram() override;
   std::uint64_t NowMicros() override { return clock_.NowMicros(); }
   void Report(const std::string& line) override { reports_.push_back(line); }
+  // The Windows program's Japanese, or the English as written after SetEnglishTexts.
+  std::string Text(const char* english) const override {
+    return englishTexts_ ? english : JapaneseText(english);
+  }
 
   // What a test arranges
   void SetCursorPos(std::optional<Point> p) { cursor_ = p; }
   void SetOtherMonitors(std::vector<Rect> rects) { otherMonitors_ = std::move(rects); }
   void SetDpi(int dpi) { dpi_ = dpi; }
+  // Texts as the Linux program shows them under an English locale.
+  void SetEnglishTexts() { englishTexts_ = true; }
   // A window of another program: found by caption, with a rectangle.
   NativeHandle AddForeignWindow(const std::string& caption, Rect rect = {});
   // Runs the action at the first event pump once `frames` refreshes have been logged.
@@ -242,6 +250,7 @@ class TestHost : public Host {
   std::set<TestButton*> buttons_;
   std::vector<CaptionAnimation> animations_;
   int dpi_ = 96;
+  bool englishTexts_ = false;
   std::map<NativeHandle, std::pair<std::string, Rect>> foreign_;
   NativeHandle nextHandle_ = 0x1000;
   std::int64_t pumps_ = 0, pumpBudget_ = 50'000'000;

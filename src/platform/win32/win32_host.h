@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/japanese_texts.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_session.h"
 #include "platform/win32/window_timers.h"
@@ -45,6 +47,8 @@ class Win32Host final : public Host, public Win32Session {
   void RunUntilNoWindows() override;
   [[noreturn]] void EndProgram() override { EndProgram(0); }
   std::uint64_t NowMicros() override { return clock_.NowMicros(); }
+  // The system's own Japanese, whatever the user's language.
+  std::string Text(const char* english) const override { return JapaneseText(english); }
   // As EndProgram, with the process's exit code.
   [[noreturn]] void EndProgram(int exitCode);
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/store_names.h"
+#include "platform/x11/locale_texts.h"
 
 namespace {
 
@@ -55,11 +56,11 @@ std::string Unescaped(std::string_view text) {
 }
 
 std::string CannotRead(const std::string& path, const std::string& reason) {
-  return "cannot read " + path + ": " + reason;
+  return FillIn(LocaleText("cannot read %s: %s"), {path, reason});
 }
 
 std::string TooLarge(const std::string& path) {
-  return CannotRead(path, "larger than the 1 MiB a settings file may hold");
+  return CannotRead(path, LocaleText("larger than the 1 MiB a settings file may hold"));
 }
 
 // Appends the bytes of the open file to content; gives an empty text, or
@@ -69,7 +70,7 @@ std::string ReadOpenFile(int fd, const std::string& path, std::string& content) 
   struct stat info {};
   if (fstat(fd, &info) != 0) return CannotRead(path, std::strerror(errno));
   if (S_ISDIR(info.st_mode)) return CannotRead(path, std::strerror(EISDIR));
-  if (!S_ISREG(info.st_mode)) return CannotRead(path, "not a regular file");
+  if (!S_ISREG(info.st_mode)) return CannotRead(path, LocaleText("not a regular file"));
   if (static_cast<std::uintmax_t>(info.st_size) > kLargest) return TooLarge(path);
   content.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[1 << 16];
@@ -123,28 +124,30 @@ bool WriteAll(int fd, const std::string& content) {
   return true;
 }
 
-std::string Failure(const std::string& what, const std::string& path) {
-  return what + " " + path + ": " + std::strerror(errno);
+// `what` names the step and its file as "%s"; the reason follows.
+std::string Failure(const char* what, const std::string& path) {
+  const std::string why = std::strerror(errno);
+  return FillIn(LocaleText(what), {path, why});
 }
 
 // Writes content to a new file beside path, flushed to the disk, then puts
 // it in path's place and flushes the folder so the rename lasts too.
 std::string ReplaceFile(const std::string& path, const std::string& content) {
   const std::string folder = FolderOf(path);
-  if (!MakeFolders(folder)) return Failure("cannot create the folder", folder);
+  if (!MakeFolders(folder)) return Failure(N_("cannot create the folder %s: %s"), folder);
   std::string temporary = path + ".XXXXXX";
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return Failure("cannot create a file beside", path);
+  if (fd < 0) return Failure(N_("cannot create a file beside %s: %s"), path);
   const bool written = WriteAll(fd, content) && fsync(fd) == 0;
   const int writeError = errno;
   if (close(fd) != 0 || !written) {
     if (!written) errno = writeError;
-    const std::string message = Failure("cannot write", temporary);
+    const std::string message = Failure(N_("cannot write %s: %s"), temporary);
     unlink(temporary.c_str());
     return message;
   }
   if (rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::string message = Failure("cannot replace", path);
+    const std::string message = Failure(N_("cannot replace %s: %s"), path);
     unlink(temporary.c_str());
     return message;
   }
@@ -235,8 +238,10 @@ std::string FileSettingsStore::Content() const {
 }
 
 std::string FileSettingsStore::Commit() {
-  if (path_.empty()) return "no settings folder: neither XDG_CONFIG_HOME nor HOME is set";
-  if (!readFailure_.empty()) return readFailure_ + "; nothing saved";
+  if (path_.empty()) {
+    return LocaleText("no settings folder: neither XDG_CONFIG_HOME nor HOME is set");
+  }
+  if (!readFailure_.empty()) return FillIn(LocaleText("%s; nothing saved"), {readFailure_});
   return ReplaceFile(path_, Content());
 }
 

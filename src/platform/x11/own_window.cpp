@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/x11/locale_texts.h"
 #include "platform/x11/termination_signals.h"
 #include "platform/x11/window_caption.h"
 #include "platform/x11/x_errors.h"
@@ -62,7 +63,7 @@ std::unique_ptr<OwnWindow> OwnWindow::Open(const std::string& displayName,
   Display* display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
   if (!display) {
     const char* name = displayName.empty() ? std::getenv("DISPLAY") : displayName.c_str();
-    error = std::string("cannot open the X display \"") + (name ? name : "") + "\"";
+    error = FillIn(LocaleText("cannot open the X display \"%s\""), {name ? name : ""});
     return nullptr;
   }
   InstallQuietErrorHandler();

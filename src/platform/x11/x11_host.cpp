@@ -83,7 +83,7 @@ std::unique_ptr<Host> OpenX11Host(const X11HostOptions& options, std::string& er
   const char* name = options.display.empty() ? std::getenv("DISPLAY") : options.display.c_str();
   Display* display = XOpenDisplay(options.display.empty() ? nullptr : name);
   if (!display) {
-    error = std::string("cannot open the X display \"") + (name ? name : "") + "\"";
+    error = FillIn(LocaleText("cannot open the X display \"%s\""), {name ? name : ""});
     return nullptr;
   }
   if (options.sync) XSynchronize(display, True);
@@ -98,14 +98,14 @@ std::unique_ptr<Host> OpenX11Host(const X11HostOptions& options, std::string& er
     if (trap.Failed() || screen < 0) {
       char id[32];
       std::snprintf(id, sizeof id, "0x%lx", *options.embedInto);
-      error = std::string("there is no window ") + id;
+      error = FillIn(LocaleText("there is no window %s"), {id});
       XCloseDisplay(display);
       return nullptr;
     }
   }
   ImageFormat format;
   if (!FindImageFormat(display, screen, format)) {
-    error = "the X screen has no 24-bit true-colour visual";
+    error = LocaleText("the X screen has no 24-bit true-colour visual");
     XCloseDisplay(display);
     return nullptr;
   }
@@ -326,8 +326,8 @@ void X11Host::RunAgain() {
     execv(self, argv.data());
   }
   execv("/proc/self/exe", argv.data());
-  std::fprintf(stderr, "pikrim: cannot start again at the window's new size: %s\n",
-               std::strerror(errno));
+  const std::string why = std::strerror(errno);
+  Report(FillIn(LocaleText("cannot start again at the window's new size: %s"), {why}));
   std::exit(1);
 }
 

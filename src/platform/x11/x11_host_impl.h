@@ -12,6 +12,7 @@
 #include "platform/host.h"
 #include "platform/x11/deadline_timers.h"
 #include "platform/x11/frame_rate_overlay.h"
+#include "platform/x11/locale_texts.h"
 #include "platform/x11/monitors.h"
 #include "platform/x11/steady_clock.h"
 #include "platform/x11/x11_session.h"
@@ -52,6 +53,7 @@ class X11Host final : public Host, public X11Session {
   std::uint64_t NowMicros() override { return clock_.NowMicros(); }
   // On standard error, after the program's name.
   void Report(const std::string& line) override;
+  std::string Text(const char* english) const override { return LocaleText(english); }
 
   // The session of the windows, picture boxes and controls.
   Display* Connection() const override { return display_; }

@@ -50,7 +50,7 @@ ParsedSaverOptions ParseWithValue(const std::string& argPattern, long long value
   for (std::string& arg : args) {
     if (arg == "%") arg = std::to_string(value);
   }
-  return ParseSaverOptions(args, nullptr, nullptr);
+  return ParseSaverOptions(args, nullptr, nullptr, WrittenTexts());
 }
 
 Settings LoadedWith(const SaverOptions& options) {
@@ -70,7 +70,7 @@ TEST(SaverDescription, StartsTheSaverInXScreenSaversWindow) {
   const std::vector<std::string> commands = Elements(Description(), "command");
   ASSERT_EQ(commands.size(), 1u);
   const ParsedSaverOptions parsed =
-      ParseSaverOptions(Words(Attribute(commands[0], "arg")), nullptr, nullptr);
+      ParseSaverOptions(Words(Attribute(commands[0], "arg")), nullptr, nullptr, WrittenTexts());
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.options.window, SaverWindow::Root);
 }
@@ -105,7 +105,8 @@ TEST(SaverDescription, EveryChoiceIsACommandLinePikrimTakes) {
   for (const std::string& choice : choices) {
     SCOPED_TRACE(choice);
     const std::string argSet = Attribute(choice, "arg-set");
-    const ParsedSaverOptions parsed = ParseSaverOptions(Words(argSet), nullptr, nullptr);
+    const ParsedSaverOptions parsed =
+        ParseSaverOptions(Words(argSet), nullptr, nullptr, WrittenTexts());
     EXPECT_EQ(parsed.error, "");
     if (argSet.empty()) {
       EXPECT_TRUE(SameSettings(LoadedWith(parsed.options), LoadedWith({})))

@@ -81,7 +81,8 @@ with open(sys.argv[1], "wb") as out:
 x11_start
 x11_wait_display 20
 x11_wait_screen 15 text_in_middle >/dev/null || e2e_fail "no message over a list of missing files"
-grep -q "^pikrim: None of the 20000 files in Pikrim's icon list can be shown." "$E2E_OUT/pikrim.log" ||
+grep -q "^pikrim: None of the files in Pikrim's icon list can be shown (20000 listed)." \
+  "$E2E_OUT/pikrim.log" ||
   e2e_fail "no line on the missing files: $(cat "$E2E_OUT/pikrim.log")"
 ticks=$(getconf CLK_TCK)
 read_cpu() { awk '{ print $14 + $15 }' "/proc/$x11_pid/stat"; }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # pikrim -scan in Xvfb over many icon files: its scan window appears centred with the message
-# being typed in black over the stone backdrop and ｷｬﾝｾﾙ drawn on its button; SIGTERM during the
-# scan ends it, by that signal, with the old list as it was and no half-written file; started
-# again, a click on ｷｬﾝｾﾙ ends it with status 0 and leaves no list (the old one is gone too).
+# being typed in black over the stone backdrop and its caption drawn on the button; SIGTERM during
+# the scan ends it, by that signal, with the old list as it was and no half-written file; started
+# again, a click on the button ends it with status 0 and leaves no list (the old one is gone too).
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../x11_lib.sh"
 
@@ -41,10 +41,10 @@ start_scan() {
   echo old >"$list"
   x11_start -scan
   local id
-  id=$(e2e_wait_window "ピクリム(Scan)" 10) || e2e_fail "no scan window within 10 s"
+  id=$(e2e_wait_window "$(x11_title "Pikrim (Scan)")" 10) || e2e_fail "no scan window within 10 s"
   scan_parts "$id" || e2e_fail "no geometry of the scan window"
   shot=$(x11_wait_screen 10 scan_window_drawn) ||
-    e2e_fail "no typed message and ｷｬﾝｾﾙ in the scan window ($message_area, $button_area)"
+    e2e_fail "no typed message and button caption in the scan window ($message_area, $button_area)"
   x11_running || e2e_fail "the scan ended before it could be stopped"
 }
 
@@ -67,8 +67,8 @@ no_list_left SIGTERM old
 start_scan
 e2e_mouse_move $button_centre
 e2e_click
-x11_wait_exit 3 || e2e_fail "still running 3 s after a click on ｷｬﾝｾﾙ"
-((x11_status == 0)) || e2e_fail "ended with status $x11_status after ｷｬﾝｾﾙ"
-no_list_left ｷｬﾝｾﾙ
-e2e_pass "scan window with the typed message and ｷｬﾝｾﾙ ($shot); SIGTERM during the scan left" \
-  "the old list, ｷｬﾝｾﾙ none"
+x11_wait_exit 3 || e2e_fail "still running 3 s after a click on the cancel button"
+((x11_status == 0)) || e2e_fail "ended with status $x11_status after the cancel button"
+no_list_left "the cancel button"
+e2e_pass "scan window with the typed message and the button's caption ($shot); SIGTERM during" \
+  "the scan left the old list, the cancel button none"

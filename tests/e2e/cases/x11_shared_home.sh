@@ -52,16 +52,18 @@ icons_on_second() {
 
 x11_start_xvfb
 start_second_xvfb
+scan_title=$(x11_title "Pikrim (Scan)")
+display_title=$(x11_title Pikrim)
 x11_icons red
 # A theme large enough that its scan takes several seconds.
 x11_large_theme 400
 list=$XDG_CACHE_HOME/pikrim/ピクリム.pth
 
 x11_start
-e2e_wait_window "ピクリム(Scan)" 10 >/dev/null || e2e_fail "no scan window of the first pikrim"
+e2e_wait_window "$scan_title" 10 >/dev/null || e2e_fail "no scan window of the first pikrim"
 pikrim_wait_until 10 opens_temporary "$x11_pid" || e2e_fail "the first pikrim is not writing the list"
 start_second
-pikrim_wait_until 10 second_shows "ピクリム(Scan)" || e2e_fail "no scan window of the second pikrim"
+pikrim_wait_until 10 second_shows "$scan_title" || e2e_fail "no scan window of the second pikrim"
 sleep 1
 DISPLAY=$second_display timeout 10 import -window root "$E2E_OUT/second-waiting.png"
 ! opens_temporary "$second_pid" || e2e_fail "both write the list"
@@ -70,7 +72,7 @@ progress=$(cat "$list.lock")
 x11_terminate
 [[ ! -e $list.tmp ]] || e2e_fail "the ended scan left its temporary file"
 pikrim_wait_until 10 opens_temporary "$second_pid" || e2e_fail "the second pikrim did not take the scan over"
-pikrim_wait_until 60 second_shows "ピクリム(Main)" || e2e_fail "the second pikrim never showed its display"
+pikrim_wait_until 60 second_shows "$display_title" || e2e_fail "the second pikrim never showed its display"
 pikrim_wait_until 15 icons_on_second || e2e_fail "the second pikrim shows no icons"
 records=$(($(stat -c %s "$list") / 255))
 # One file per icon name: icon1 to icon100 and red.
@@ -84,9 +86,9 @@ x11_start -scan
 pikrim_wait_until 10 opens_temporary "$x11_pid" || e2e_fail "the new scan is not writing the list"
 before=$(stat -c %Y.%s "$list")
 start_second -scan
-pikrim_wait_until 10 second_shows "ピクリム(Scan)" || e2e_fail "no scan window of the waiting pikrim"
+pikrim_wait_until 10 second_shows "$scan_title" || e2e_fail "no scan window of the waiting pikrim"
 x11_wait_display 60
-pikrim_wait_until 10 second_shows "ピクリム(Main)" || e2e_fail "the waiter did not take the landed list"
+pikrim_wait_until 10 second_shows "$display_title" || e2e_fail "the waiter did not take the landed list"
 landed=$(stat -c %Y.%s "$list")
 sleep 1
 ! opens_temporary "$second_pid" || e2e_fail "the waiter scanned again"
