@@ -42,7 +42,7 @@ with open(sys.argv[1], "wb") as out:
         out.write(("/gone/disk/icon%07d.png" % n).ljust(255).encode())
 ' "$list" "$records"
   echo 96 >"$list.dpi"
-  "$build/pikrim" >"$work/pikrim.log" 2>&1 </dev/null &
+  "$build/pikrim" -fullscreen >"$work/pikrim.log" 2>&1 </dev/null &
   pid=$!
   # The notice follows the first pass.
   pikrim_wait_until 120 grep -q 'icon list can be shown' "$work/pikrim.log"

@@ -127,7 +127,7 @@ await_dance() {
 
 # The pointer is parked first: a movement ends the display.
 timeout 5 xdotool mousemove 3 3 || true
-"$program" >"$home/scan.log" 2>&1 </dev/null &
+"$program" -fullscreen >"$home/scan.log" 2>&1 </dev/null &
 pid=$!
 pikrim_wait_until 120 test -s "$list" || {
   echo "no icon list within 120 s (see the scan's output: $(cat "$home/scan.log"))" >&2
@@ -140,7 +140,7 @@ highest=0
 # The dance's frames at the default pace 4 (40 frames a leg) and pause of 40 ms.
 for run in "1 322" "2 322" "3 201"; do
   read -r clear frames <<<"$run"
-  "$program" -fill 1 -clear "$clear" >"$home/run.log" 2>&1 </dev/null &
+  "$program" -fullscreen -fill 1 -clear "$clear" >"$home/run.log" 2>&1 </dev/null &
   pid=$!
   start=$(mark)
   sleep 5
