@@ -94,7 +94,7 @@ x11_wait_exit() {
   x11_pid=
 }
 
-# x11_title ENGLISH: the title pikrim gives the window of that English caption ("Pikrim",
+# x11_title ENGLISH: the title pikrim gives the window of that English caption ("Pikrim (Main)",
 # "Pikrim (Scan)") in the locale the case runs in, as gettext finds it in the build's catalogues:
 # the English one, or "ピクリム(Main)" and "ピクリム(Scan)" in a Japanese locale.
 x11_title() {
@@ -103,7 +103,7 @@ x11_title() {
 
 # x11_wait_display SECONDS: waits for the display's window to be shown.
 x11_wait_display() {
-  e2e_wait_window "$(x11_title Pikrim)" "$1" >/dev/null || e2e_fail "no display window within $1 s"
+  e2e_wait_window "$(x11_title "Pikrim (Main)")" "$1" >/dev/null || e2e_fail "no display window within $1 s"
 }
 
 # x11_ends_within SECONDS WHAT: fails unless pikrim ends within SECONDS of WHAT with status 0.

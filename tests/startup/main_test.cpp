@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The Linux program under an English locale looks for its windows by their English captions.
 TEST_F(MainTest, AHostSpeakingEnglishIsBlockedByTheEnglishCaptions) {
   GiveList(10);
-  for (const char* caption : {"Pikrim", "Pikrim (Scan)"}) {
+  for (const char* caption : {"Pikrim (Main)", "Pikrim (Scan)"}) {
     SCOPED_TRACE(caption);
     TestHost english{1024, 768};
     english.SetEnglishTexts();
@@ -222,7 +222,7 @@ TEST_F(MainTest, AHostSpeakingEnglishIsBlockedByTheEnglishCaptions) {
 TEST_F(MainTest, OtherCaptionsDoNotBlock) {
   host.AddForeignWindow("ピクリム");
   host.AddForeignWindow("ピクリム(main)");
-  host.AddForeignWindow("Pikrim");
+  host.AddForeignWindow("Pikrim (Main)");
   host.AddForeignWindow("");
   GiveList(255);
   Start("/s");

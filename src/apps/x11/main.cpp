@@ -11,7 +11,6 @@
 
 #include "apps/x11/program_locale.h"
 #include "apps/x11/startup_wiring.h"
-#include "common/captions.h"
 #include "platform/x11/file_settings_store.h"
 #include "platform/x11/locale_texts.h"
 #include "platform/x11/own_window.h"
@@ -45,7 +44,8 @@ void DrawInOwnWindow(SaverOptions& options, X11HostOptions& hostOptions) {
   }
   std::string error;
   const std::unique_ptr<OwnWindow> window =
-      OwnWindow::Open(options.display, options.geometry, LocaleText(DisplayCaption), error);
+      // TRANSLATORS: the title of the ordinary window the program opens when run on its own.
+      OwnWindow::Open(options.display, options.geometry, LocaleText(N_("Pikrim")), error);
   if (!window) {
     std::fprintf(stderr, "pikrim: %s\n", error.c_str());
     std::exit(1);

@@ -53,7 +53,7 @@ icons_on_second() {
 x11_start_xvfb
 start_second_xvfb
 scan_title=$(x11_title "Pikrim (Scan)")
-display_title=$(x11_title Pikrim)
+display_title=$(x11_title "Pikrim (Main)")
 x11_icons red
 # A theme large enough that its scan takes several seconds.
 x11_large_theme 400

@@ -57,7 +57,7 @@ TEST_F(LocaleTextsTest, EnglishUnderTheCAndPosixLocales) {
 }
 
 TEST_F(JapaneseLocaleTextsTest, TheSystemsOwnJapanese) {
-  EXPECT_EQ(LocaleText("Pikrim"), "ピクリム(Main)");
+  EXPECT_EQ(LocaleText("Pikrim (Main)"), "ピクリム(Main)");
   EXPECT_EQ(LocaleText("Pikrim (Scan)"), "ピクリム(Scan)");
   EXPECT_EQ(LocaleText("(icons / files)"), "（アイコン数／ファイル数）");
   EXPECT_EQ(LocaleText("Cancel"), "ｷｬﾝｾﾙ");
