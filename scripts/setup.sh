@@ -16,6 +16,8 @@ pikrim_packages=(
   libgdk-pixbuf-2.0-dev librsvg2-common adwaita-icon-theme hicolor-icon-theme  # the X11 program
   xscreensaver  # the daemon and settings program the X11 program is checked under
   libxml2-utils groff-base  # checks of the X11 program's settings description and manual page
+  desktop-file-utils  # the check of its mate-screensaver entry
+  debhelper lintian  # its Debian package built by dpkg-buildpackage, and lintian's checks of both packages
   clang libclang-rt-14-dev  # the fuzz preset: clang++ and libFuzzer
 )
 
