@@ -1,6 +1,6 @@
-# The Debian package of the installed files, made by `cpack -G DEB` in the build folder. Its
-# version and description are those of debian/, from which dpkg-buildpackage makes the same
-# package.
+# The Debian packages of the installed files, pikrim and pikrim-dbgsym, made by `cpack` in the
+# build folder (`cpack --preset package` for the preset package). Their version and description
+# are those of debian/, from which dpkg-buildpackage makes the same packages.
 set(PIKRIM_DEBIAN ${CMAKE_SOURCE_DIR}/debian)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PIKRIM_DEBIAN}/changelog
                                                                ${PIKRIM_DEBIAN}/control)
@@ -39,8 +39,9 @@ string(STRIP "${PIKRIM_DESCRIPTION}" PIKRIM_DESCRIPTION)
 
 # The debug symbols apart, in pikrim-dbgsym, whose documentation is that of pikrim; a plain
 # `cmake --install` leaves them out.
-file(CREATE_LINK pikrim ${CMAKE_BINARY_DIR}/pikrim-dbgsym SYMBOLIC)
-install(FILES ${CMAKE_BINARY_DIR}/pikrim-dbgsym DESTINATION ${CMAKE_INSTALL_DATADIR}/doc
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/dbgsym-doc)
+file(CREATE_LINK pikrim ${CMAKE_BINARY_DIR}/dbgsym-doc/pikrim-dbgsym SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/dbgsym-doc/pikrim-dbgsym DESTINATION ${CMAKE_INSTALL_DATADIR}/doc
         COMPONENT dbgsym EXCLUDE_FROM_ALL)
 install(CODE "set(pikrim_program $<TARGET_FILE:pikrim>)
               set(pikrim_readelf ${CMAKE_READELF})
