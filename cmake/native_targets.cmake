@@ -1,6 +1,14 @@
-# Tests, developer tools and benchmarks of the Linux build; the fuzz build has its own targets.
+# The Linux build: the program pikrim, its installation and package, then the tests, developer
+# tools and benchmarks (left out with PIKRIM_PROGRAM_ONLY); the fuzz build has its own targets.
 if(PIKRIM_FUZZ)
   include(cmake/fuzz_targets.cmake)
+  return()
+endif()
+
+find_package(Threads REQUIRED)
+include(cmake/x11_targets.cmake)
+include(cmake/x11_package.cmake)
+if(PIKRIM_PROGRAM_ONLY)
   return()
 endif()
 
@@ -10,7 +18,6 @@ add_library(pikrim_fakes STATIC ${PIKRIM_FAKE_SOURCES})
 target_link_libraries(pikrim_fakes PUBLIC pikrim_core)
 
 find_package(GTest REQUIRED)
-find_package(Threads REQUIRED)
 enable_testing()
 include(GoogleTest)
 
@@ -29,7 +36,7 @@ endif()
 # Parameterised cases are listed by the names their suites give them, not by a dump of their values.
 gtest_discover_tests(pikrim_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${PIKRIM_TEST_PROPERTIES})
 
-include(cmake/x11_targets.cmake)
+include(cmake/x11_tests.cmake)
 
 add_subdirectory(src/apps/render)
 

@@ -17,6 +17,8 @@ pikrim_packages=(
   xscreensaver  # the daemon and settings program the X11 program is checked under
   libxml2-utils groff-base  # checks of the X11 program's settings description and manual page
   gettext gettext-base  # msgfmt and xgettext of the texts' catalogues, gettext of the e2e cases
+  desktop-file-utils  # the check of its mate-screensaver entry
+  debhelper lintian  # its Debian package built by dpkg-buildpackage, and lintian's checks of both packages
   clang libclang-rt-14-dev  # the fuzz preset: clang++ and libFuzzer
 )
 

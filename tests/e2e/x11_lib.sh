@@ -193,7 +193,10 @@ x11_start_as_user() {
   x11_prefix=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-x11-prefix.XXXXXX")
   chown "$x11_user:" "$x11_user_home"
   chmod 755 "$x11_prefix"
-  cmake --install "$PIKRIM_NATIVE_BUILD" --prefix "$x11_prefix" >"$E2E_OUT/install.log" 2>&1 ||
+  # The component's list of installed files is its own, so the build's install_manifest.txt still
+  # lists the files of a plain `cmake --install`, as one under /usr.
+  cmake --install "$PIKRIM_NATIVE_BUILD" --prefix "$x11_prefix" --component pikrim \
+    >"$E2E_OUT/install.log" 2>&1 ||
     e2e_fail "cmake --install failed (see $E2E_OUT/install.log)"
 }
 
@@ -243,13 +246,15 @@ x11_user_prefix_set() {
 
 # x11_as_user_with_config COMMAND...: x11_as_user in a mount namespace of its own where the
 # folder of settings descriptions, which xscreensaver-settings reads from that one place only,
-# shows the system's files and the installed pikrim.xml; the system's folder is not written.
-# Each step execs the next, so a background one's id is still the command's.
+# shows copies of the system's files and the installed pikrim.xml, in place of any pikrim.xml the
+# system has; the system's folder is not written. They are copies: a link to the system's folder
+# would point back into the folder mounted over it. Each step execs the next, so a background
+# one's id is still the command's.
 x11_as_user_with_config() {
   local config=$x11_prefix/config
   mkdir -p "$config"
-  ln -sf /usr/share/xscreensaver/config/* "$config/"
-  cp "$x11_prefix/share/xscreensaver/config/pikrim.xml" "$config/"
+  cp /usr/share/xscreensaver/config/* "$config/"
+  cp -f "$x11_prefix/share/xscreensaver/config/pikrim.xml" "$config/"
   x11_user_prefix_set
   unshare --mount --propagation private -- sh -c \
     'mount --bind "$0" /usr/share/xscreensaver/config && exec "$@"' "$config" \
