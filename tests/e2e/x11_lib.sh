@@ -158,9 +158,9 @@ x11_pixel_is() {
   [[ ${got,,} == "$4" ]]
 }
 
-# --- XScreenSaver -----------------------------------------------------------------------------
-# Its daemon and settings program refuse to run as root, so they run as an ordinary user the case
-# makes, with a temporary home of that user's own and the system's XDG places (Debian's icon
+# --- XScreenSaver and the other savers and launchers ------------------------------------------
+# Their daemons and settings programs refuse to run as root, so they run as an ordinary user the
+# case makes, with a temporary home of that user's own and the system's XDG places (Debian's icon
 # themes), and with pikrim installed by `cmake --install` into a prefix the user can read.
 
 x11_user=pikrim-e2e
@@ -180,12 +180,16 @@ x11_user_cleanup() {
   x11_cleanup
 }
 
-# x11_start_as_user: a private Xvfb as DISPLAY (a local client of any user may use it), the user
-# (made when missing), its home and the installed pikrim in x11_prefix. Skips unless root.
+# x11_start_as_user [COMMAND...]: a private Xvfb as DISPLAY (a local client of any user may use
+# it), the user (made when missing), its home and the installed pikrim in x11_prefix. Skips unless
+# root; fails when a command the case drives (xscreensaver when none is named) is not installed.
 x11_start_as_user() {
+  local command
   ((EUID == 0)) || e2e_skip "making the user $x11_user needs root"
   [[ -x $PIKRIM_NATIVE_BUILD/pikrim ]] || e2e_fail "pikrim is not built ($PIKRIM_NATIVE_BUILD/pikrim)"
-  command -v xscreensaver >/dev/null || e2e_fail "xscreensaver is not installed (scripts/setup.sh)"
+  for command in "${@:-xscreensaver}"; do
+    command -v "$command" >/dev/null || e2e_fail "$command is not installed (scripts/setup.sh)"
+  done
   trap x11_user_cleanup EXIT
   id -u "$x11_user" >/dev/null 2>&1 || useradd -m "$x11_user" || e2e_fail "could not make the user $x11_user"
   pikrim_xvfb_start "$E2E_OUT" || e2e_fail "Xvfb did not start"
@@ -244,21 +248,36 @@ x11_user_prefix_set() {
     LOGNAME="$x11_user" DISPLAY="$DISPLAY" LANG=C.UTF-8)
 }
 
-# x11_as_user_with_config COMMAND...: x11_as_user in a mount namespace of its own where the
-# folder of settings descriptions, which xscreensaver-settings reads from that one place only,
-# shows copies of the system's files and the installed pikrim.xml, in place of any pikrim.xml the
-# system has; the system's folder is not written. They are copies: a link to the system's folder
-# would point back into the folder mounted over it. Each step execs the next, so a background
-# one's id is still the command's.
+# x11_as_user_over FOLDER PLACE COMMAND...: x11_as_user in a mount namespace of its own where the
+# system's folder PLACE shows FOLDER instead; the system's folder is not written. Each step execs
+# the next, so a background one's id is still the command's.
+x11_as_user_over() {
+  local folder=$1 place=$2
+  shift 2
+  x11_user_prefix_set
+  unshare --mount --propagation private -- sh -c \
+    'mount --bind "$0" "$1" && shift && exec "$@"' "$folder" "$place" \
+    "${x11_user_prefix[@]}" "$@"
+}
+
+# x11_as_user_with_config COMMAND...: x11_as_user where the folder of settings descriptions, which
+# xscreensaver-settings reads from that one place only, shows copies of the system's files and the
+# installed pikrim.xml, in place of any pikrim.xml the system has. They are copies: a link to the
+# system's folder would point back into the folder mounted over it.
 x11_as_user_with_config() {
   local config=$x11_prefix/config
   mkdir -p "$config"
   cp /usr/share/xscreensaver/config/* "$config/"
   cp -f "$x11_prefix/share/xscreensaver/config/pikrim.xml" "$config/"
-  x11_user_prefix_set
-  unshare --mount --propagation private -- sh -c \
-    'mount --bind "$0" /usr/share/xscreensaver/config && exec "$@"' "$config" \
-    "${x11_user_prefix[@]}" "$@"
+  x11_as_user_over "$config" /usr/share/xscreensaver/config "$@"
+}
+
+# x11_user_settings ARG...: the user stores the settings of the arguments with `pikrim -save`, for
+# the launchers that start pikrim on its own with no settings of their own.
+x11_user_settings() {
+  x11_as_user "$(x11_installed_pikrim)" -save "$@" >>"$E2E_OUT/pikrim.log" 2>&1 ||
+    e2e_fail "pikrim -save $* failed (see $E2E_OUT/pikrim.log)"
+}
 }
 
 # x11_start_user_program LOG RUNNER COMMAND...: starts the command through RUNNER (x11_as_user
@@ -294,4 +313,47 @@ x11_user_pikrims() {
       echo "$pid"
     fi
   done
+}
+
+x11_user_pikrim_running() {
+  [[ -n $(x11_user_pikrims) ]]
+}
+
+x11_no_user_pikrim_running() {
+  ! x11_user_pikrim_running
+}
+
+# x11_grid_covered FILE: the share of the grid's pixels, 988 x 760 at (18, 4) at the defaults on
+# 1024 x 768, that are not its black background, in per cent.
+x11_grid_covered() {
+  convert "$1" -crop 988x760+18+4 +repage -fill white +opaque black -colorspace gray \
+    -format '%[fx:int(mean * 100)]' info:
+}
+
+# x11_grid_filled FILE: icons in cells all over the grid, in many colours: the themes' icons, not
+# the scan's white text on black.
+x11_grid_filled() {
+  (($(x11_grid_covered "$1") >= 10 && $(e2e_area_colour_count "$1" 988x760+18+4) > 1000))
+}
+
+# x11_wait_grid SECONDS WHAT: waits for a screen whose grid is filled with the themes' icons and
+# keeps it as $E2E_OUT/grid.png; fails after SECONDS of WHAT.
+x11_wait_grid() {
+  local shot
+  shot=$(x11_wait_screen "$1" x11_grid_filled) ||
+    e2e_fail "the grid did not fill with icons within $1 s of $2"
+  cp "$shot" "$E2E_OUT/grid.png"
+}
+
+# x11_user_stores_red: the user stores a red background with `pikrim -save`, which a saver
+# daemon's pikrim does not read: its options are the whole truth.
+x11_user_stores_red() {
+  x11_user_settings -background '#ff0000'
+}
+
+# x11_grid_shows_the_defaults: the grid's corner in grid.png has the default black background,
+# not a stored one.
+x11_grid_shows_the_defaults() {
+  x11_pixel_is "$E2E_OUT/grid.png" 18 4 000000 ||
+    e2e_fail "the grid's background is $(e2e_pixel "$E2E_OUT/grid.png" 18 4), not the default black"
 }
