@@ -278,7 +278,6 @@ x11_user_settings() {
   x11_as_user "$(x11_installed_pikrim)" -save "$@" >>"$E2E_OUT/pikrim.log" 2>&1 ||
     e2e_fail "pikrim -save $* failed (see $E2E_OUT/pikrim.log)"
 }
-}
 
 # x11_start_user_program LOG RUNNER COMMAND...: starts the command through RUNNER (x11_as_user
 # or x11_as_user_with_config) in the background, its output in $E2E_OUT/LOG; the id is kept for
