@@ -344,6 +344,19 @@ x11_wait_grid() {
   cp "$shot" "$E2E_OUT/grid.png"
 }
 
+# x11_pointer_ends_user_pikrim: a movement of the pointer ends the user's full-screen pikrim
+# within 2 s; the milliseconds it took in `gone`. The first movement only places the pointer; the
+# second, across both axes, ends pikrim.
+x11_pointer_ends_user_pikrim() {
+  e2e_mouse_move 200 200
+  e2e_mouse_move 600 500
+  local moved
+  moved=$(pikrim_now_ms)
+  pikrim_wait_until 2 x11_no_user_pikrim_running ||
+    e2e_fail "pikrim still running 2 s after the pointer moved: $(x11_user_pikrims)"
+  gone=$(($(pikrim_now_ms) - moved))
+}
+
 # x11_user_stores_red: the user stores a red background with `pikrim -save`, which a saver
 # daemon's pikrim does not read: its options are the whole truth.
 x11_user_stores_red() {

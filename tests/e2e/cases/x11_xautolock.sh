@@ -20,13 +20,7 @@ pikrim_wait_until 10 x11_user_pikrim_running || e2e_fail "xautolock started no p
 x11_wait_grid 60 -locknow
 filled=$(($(pikrim_now_ms) - started))
 
-# The first movement only places the pointer; the second, across both axes, ends pikrim.
-e2e_mouse_move 200 200
-e2e_mouse_move 600 500
-moved=$(pikrim_now_ms)
-pikrim_wait_until 2 x11_no_user_pikrim_running ||
-  e2e_fail "pikrim still running 2 s after the pointer moved: $(x11_user_pikrims)"
-gone=$(($(pikrim_now_ms) - moved))
+x11_pointer_ends_user_pikrim
 pikrim_alive "$launcher" || e2e_fail "xautolock ended with its locker"
 e2e_pass "a grid of the themes' icons ${filled} ms after -locknow; no pikrim ${gone} ms after" \
   "the pointer moved, and xautolock still running"

@@ -36,13 +36,7 @@ fi
 x11_wait_grid 60 "xset s activate"
 filled=$(($(pikrim_now_ms) - started))
 
-# The first movement only places the pointer; the second, across both axes, ends pikrim.
-e2e_mouse_move 200 200
-e2e_mouse_move 600 500
-moved=$(pikrim_now_ms)
-pikrim_wait_until 2 x11_no_user_pikrim_running ||
-  e2e_fail "pikrim still running 2 s after the pointer moved: $(x11_user_pikrims)"
-gone=$(($(pikrim_now_ms) - moved))
+x11_pointer_ends_user_pikrim
 pikrim_alive "$launcher" || e2e_fail "xss-lock ended with its locker"
 if grep -q 'locker exited abnormally' "$log"; then
   e2e_fail "$(grep -m 1 -o 'locker exited abnormally.*' "$log")"
