@@ -16,6 +16,7 @@ pikrim_packages=(
   libgdk-pixbuf-2.0-dev librsvg2-common adwaita-icon-theme hicolor-icon-theme  # the X11 program
   xscreensaver  # the daemon and settings program the X11 program is checked under
   mate-screensaver xsecurelock xautolock xss-lock  # the other savers and launchers of its checks
+  dbus-daemon python3-gi gir1.2-glib-2.0  # the xss-lock case's own system bus and logind stand-in
   libxml2-utils groff-base  # checks of the X11 program's settings description and manual page
   gettext gettext-base  # msgfmt and xgettext of the texts' catalogues, gettext of the e2e cases
   desktop-file-utils  # the check of its mate-screensaver entry
