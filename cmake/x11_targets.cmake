@@ -10,26 +10,36 @@ set(PIKRIM_LINUX_ICON_SOURCES icon_file_image.cpp pixbuf_drawing.cpp pixbuf_icon
 # Outside icon files read and decoded within bounds; an SVG's child process gives up on a
 # termination signal.
 list(APPEND PIKRIM_LINUX_ICON_SOURCES forked_work.cpp pixbuf_decode.cpp png_header.cpp
-                                      svg_rendering.cpp termination_signals.cpp xpm_text.cpp)
+                                      svg_rendering.cpp xpm_text.cpp)
 list(TRANSFORM PIKRIM_LINUX_ICON_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/platform/x11/)
+list(APPEND PIKRIM_LINUX_ICON_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/linux/termination_signals.cpp)
 pkg_check_modules(GDK_PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
 add_library(pikrim_linux_icons STATIC ${PIKRIM_LINUX_ICON_SOURCES})
 target_link_libraries(pikrim_linux_icons PUBLIC pikrim_core Threads::Threads PkgConfig::GDK_PIXBUF)
 
+# What the Linux hosts share: timers, input routing, the texts, and the controls drawn into a
+# picture box, their text found through fontconfig and drawn by FreeType.
+file(GLOB PIKRIM_LINUX_HOST_SOURCES CONFIGURE_DEPENDS src/platform/linux/*.cpp)
+list(REMOVE_ITEM PIKRIM_LINUX_HOST_SOURCES ${PIKRIM_LINUX_ICON_SOURCES})
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(XKBCOMMON REQUIRED IMPORTED_TARGET xkbcommon)
+add_library(pikrim_linux_host STATIC ${PIKRIM_LINUX_HOST_SOURCES})
+target_link_libraries(pikrim_linux_host PUBLIC pikrim_core pikrim_linux_icons
+                                        PRIVATE PkgConfig::FONTCONFIG PkgConfig::FREETYPE)
+# Only xkbcommon's keysym names are used here; the Wayland host links the library itself.
+target_include_directories(pikrim_linux_host PRIVATE ${XKBCOMMON_INCLUDE_DIRS})
+
 file(GLOB PIKRIM_X11_SOURCES CONFIGURE_DEPENDS src/platform/x11/*.cpp)
 list(REMOVE_ITEM PIKRIM_X11_SOURCES ${PIKRIM_LINUX_ICON_SOURCES})
 add_library(pikrim_x11 STATIC ${PIKRIM_X11_SOURCES})
-target_link_libraries(pikrim_x11 PUBLIC pikrim_core pikrim_linux_icons PkgConfig::PIKRIM_X11_LIBS
-                                        Threads::Threads)
+target_link_libraries(pikrim_x11 PUBLIC pikrim_core pikrim_linux_icons pikrim_linux_host
+                                        PkgConfig::PIKRIM_X11_LIBS Threads::Threads)
 
 # The X11 host's windows and presentation: MIT-SHM (libXext) and XRandR.
 pkg_check_modules(PIKRIM_X11_HOST_LIBS REQUIRED IMPORTED_TARGET xext xrandr)
 target_link_libraries(pikrim_x11 PUBLIC PkgConfig::PIKRIM_X11_HOST_LIBS)
 
-# Text: faces found through fontconfig, drawn by FreeType.
-pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
-pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
-target_link_libraries(pikrim_x11 PRIVATE PkgConfig::FONTCONFIG PkgConfig::FREETYPE)
 
 # pikrim, the program.
 file(GLOB PIKRIM_X11_APP_SOURCES CONFIGURE_DEPENDS src/apps/x11/*.cpp)

@@ -89,6 +89,7 @@ PLATFORM_SHARED = {
     "platform/raster": {"platform"},
     "platform/compositors": {"platform", "platform/raster"},
     "platform/pe_icons": {"platform"},
+    "platform/linux": {"platform", "platform/raster"},
 }
 
 

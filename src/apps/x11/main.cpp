@@ -12,7 +12,7 @@
 #include "apps/x11/program_locale.h"
 #include "apps/x11/startup_wiring.h"
 #include "platform/x11/file_settings_store.h"
-#include "platform/x11/locale_texts.h"
+#include "platform/linux/locale_texts.h"
 #include "platform/x11/own_window.h"
 #include "platform/x11/x11_color_names.h"
 #include "platform/x11/x11_host.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/texts.h"
-#include "platform/x11/text_face.h"
+#include "platform/linux/text_face.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/x11/locale_texts.h"
+#include "platform/linux/locale_texts.h"
 
 namespace {
 

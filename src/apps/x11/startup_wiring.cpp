@@ -21,7 +21,7 @@
 #include "platform/x11/pixbuf_icon_source.h"
 #include "platform/x11/posix_files.h"
 #include "platform/x11/scan_places.h"
-#include "platform/x11/steady_clock.h"
+#include "platform/linux/steady_clock.h"
 #include "platform/x11/xdg_places.h"
 #include "startup/load_settings.h"
 #include "startup/main.h"

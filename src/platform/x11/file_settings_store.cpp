@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/store_names.h"
-#include "platform/x11/locale_texts.h"
+#include "platform/linux/locale_texts.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <cerrno>
 #include <chrono>
 
-#include "platform/x11/termination_signals.h"
+#include "platform/linux/termination_signals.h"
 
 namespace {
 

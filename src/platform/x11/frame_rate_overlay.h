@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/raster/surface.h"
-#include "platform/x11/text_face.h"
+#include "platform/linux/text_face.h"
 #include "platform/x11/ximage_pixel_store.h"
 #include "platform/x11/xlib.h"
 

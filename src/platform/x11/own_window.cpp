@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/x11/locale_texts.h"
-#include "platform/x11/termination_signals.h"
+#include "platform/linux/locale_texts.h"
+#include "platform/linux/termination_signals.h"
 #include "platform/x11/window_caption.h"
 #include "platform/x11/x_errors.h"
 #include "platform/x11/xlib.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/x11/blend.h"
+#include "platform/linux/blend.h"
 #include "platform/x11/gobject_ptr.h"
 
 namespace {

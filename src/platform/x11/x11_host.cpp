@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/x11/termination_signals.h"
+#include "platform/linux/termination_signals.h"
 #include "platform/x11/x11_host_impl.h"
 #include "platform/x11/x11_window.h"
 #include "platform/x11/x_errors.h"

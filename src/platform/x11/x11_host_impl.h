@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "platform/x11/deadline_timers.h"
+#include "platform/linux/deadline_timers.h"
 #include "platform/x11/frame_rate_overlay.h"
-#include "platform/x11/locale_texts.h"
+#include "platform/linux/locale_texts.h"
 #include "platform/x11/monitors.h"
-#include "platform/x11/steady_clock.h"
+#include "platform/linux/steady_clock.h"
 #include "platform/x11/x11_session.h"
 #include "platform/x11/ximage_pixel_store.h"
 #include "platform/x11/xlib.h"

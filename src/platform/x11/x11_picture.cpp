@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/raster/rects_to_present.h"
-#include "platform/x11/record_controls.h"
-#include "platform/x11/x11_controls.h"
+#include "platform/linux/record_controls.h"
+#include "platform/linux/box_labels.h"
 
 namespace {
 
@@ -23,13 +23,13 @@ std::unique_ptr<Picture> X11Children::CreatePicture(const std::string& name,
 
 std::unique_ptr<Label> X11Children::CreateLabel(const std::string&, const LabelStyle& style) const {
   if (!box_) return std::make_unique<RecordControl<Label>>();
-  return std::make_unique<X11Label>(box_->Controls(), style);
+  return std::make_unique<BoxLabel>(box_->Controls(), style);
 }
 
 std::unique_ptr<Button> X11Children::CreateButton(const std::string&,
                                                   std::function<void()> onClick) const {
   if (!box_) return std::make_unique<RecordControl<Button>>();
-  return std::make_unique<X11Button>(box_->Controls(), std::move(onClick));
+  return std::make_unique<BoxButton>(box_->Controls(), std::move(onClick));
 }
 
 X11Picture::X11Picture(X11Canvas& canvas, X11Picture* parent, const std::string& name,

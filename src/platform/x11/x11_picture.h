@@ -9,7 +9,7 @@
 
 #include "platform/host.h"
 #include "platform/x11/frame_rate_overlay.h"
-#include "platform/x11/x11_box_controls.h"
+#include "platform/linux/box_controls.h"
 #include "platform/x11/x11_canvas.h"
 #include "platform/x11/ximage_pixel_store.h"
 
@@ -61,7 +61,7 @@ class X11Picture final : public Picture {
   void PutWithin(const Rect& r);
 
   // The labels and buttons in the box; once the window shows, they are drawn.
-  X11BoxControls& Controls() { return controls_; }
+  BoxControls& Controls() { return controls_; }
   void ShowControls() { controls_.Show(); }
   // A press of the first button at (x, y) of the window; true when a control took it.
   bool PressControls(int x, int y);
@@ -78,5 +78,5 @@ class X11Picture final : public Picture {
   WindowEvents* events_;
   Rect bounds_;
   bool border_ = false;
-  X11BoxControls controls_;
+  BoxControls controls_;
 };

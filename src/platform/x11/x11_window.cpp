@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/x11/input_routing.h"
+#include "platform/linux/input_routing.h"
 #include "platform/x11/window_caption.h"
 #include "platform/x11/x11_picture.h"
 

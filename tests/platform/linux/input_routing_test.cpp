@@ -1,5 +1,5 @@
 // Pointer and key input of an X11 window as the forms' handlers hear it.
-#include "platform/x11/input_routing.h"
+#include "platform/linux/input_routing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Pointer and key input of one window, taken apart from Xlib's event records:
+// Pointer and key input of one window, taken apart from the window system's events:
 // which handler hears it, in whose pixels, and the Windows key code it gets,
 // so the forms' handlers see what they see on Windows.
 #pragma once
@@ -17,7 +17,7 @@ struct InputEvent {
   Kind kind = Kind::Move;
   int x = 0, y = 0;          // window pixels
   unsigned button = 0;       // X button number of a press
-  unsigned long keysym = 0;  // X keysym of a key
+  unsigned long keysym = 0;  // keysym of a key (X and xkbcommon number them alike)
 };
 
 // A picture box of the window: where it lies in the window's pixels and who hears it.

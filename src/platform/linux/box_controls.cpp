@@ -1,19 +1,19 @@
-#include "platform/x11/x11_box_controls.h"
+#include "platform/linux/box_controls.h"
 
 #include <algorithm>
 
-void X11BoxControls::Remove(X11Control* control) { std::erase(controls_, control); }
+void BoxControls::Remove(BoxControl* control) { std::erase(controls_, control); }
 
-void X11BoxControls::Show() {
+void BoxControls::Show() {
   if (controls_.empty()) return;
   const Surface& image = Image();
   const Pixel* pixels = image.Pixels();
   backdrop_.assign(pixels, pixels + static_cast<std::size_t>(image.Width()) * image.Height());
   shown_ = true;
-  for (X11Control* control : controls_) control->Draw();
+  for (BoxControl* control : controls_) control->Draw();
 }
 
-void X11BoxControls::RestoreBackdrop(const Rect& r) {
+void BoxControls::RestoreBackdrop(const Rect& r) {
   Surface& image = Image();
   const int width = image.Width();
   if (backdrop_.size() != static_cast<std::size_t>(width) * image.Height()) return;
@@ -29,7 +29,7 @@ void X11BoxControls::RestoreBackdrop(const Rect& r) {
 }
 
 // The control made last lies on top, so it hears the press first.
-bool X11BoxControls::Press(int x, int y) {
+bool BoxControls::Press(int x, int y) {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     if ((*it)->Press(x, y)) return true;
   }

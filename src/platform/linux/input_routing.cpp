@@ -1,6 +1,6 @@
-#include "platform/x11/input_routing.h"
+#include "platform/linux/input_routing.h"
 
-#include "platform/x11/xlib.h"
+#include <xkbcommon/xkbcommon-keysyms.h>
 
 namespace {
 
@@ -12,28 +12,28 @@ struct KeyRange {
 // The keys whose code Windows gives by a fixed table; the rest follow the
 // keysym's order within a run of keys.
 constexpr KeyRange kKeyRanges[] = {
-    {XK_a, XK_z, 'A'},
-    {XK_A, XK_Z, 'A'},
-    {XK_0, XK_9, '0'},
-    {XK_KP_0, XK_KP_9, 0x60},
-    {XK_F1, XK_F24, 0x70},
-    {XK_Left, XK_Down, 0x25},
-    {XK_space, XK_space, 0x20},
-    {XK_Return, XK_Return, 0x0D},
-    {XK_KP_Enter, XK_KP_Enter, 0x0D},
-    {XK_Escape, XK_Escape, 0x1B},
-    {XK_Tab, XK_Tab, 0x09},
-    {XK_BackSpace, XK_BackSpace, 0x08},
-    {XK_Delete, XK_Delete, 0x2E},
-    {XK_Insert, XK_Insert, 0x2D},
-    {XK_Home, XK_Home, 0x24},
-    {XK_End, XK_End, 0x23},
-    {XK_Prior, XK_Prior, 0x21},
-    {XK_Next, XK_Next, 0x22},
-    {XK_Shift_L, XK_Shift_R, 0x10},
-    {XK_Control_L, XK_Control_R, 0x11},
-    {XK_Alt_L, XK_Alt_R, 0x12},
-    {XK_Super_L, XK_Super_R, 0x5B},
+    {XKB_KEY_a, XKB_KEY_z, 'A'},
+    {XKB_KEY_A, XKB_KEY_Z, 'A'},
+    {XKB_KEY_0, XKB_KEY_9, '0'},
+    {XKB_KEY_KP_0, XKB_KEY_KP_9, 0x60},
+    {XKB_KEY_F1, XKB_KEY_F24, 0x70},
+    {XKB_KEY_Left, XKB_KEY_Down, 0x25},
+    {XKB_KEY_space, XKB_KEY_space, 0x20},
+    {XKB_KEY_Return, XKB_KEY_Return, 0x0D},
+    {XKB_KEY_KP_Enter, XKB_KEY_KP_Enter, 0x0D},
+    {XKB_KEY_Escape, XKB_KEY_Escape, 0x1B},
+    {XKB_KEY_Tab, XKB_KEY_Tab, 0x09},
+    {XKB_KEY_BackSpace, XKB_KEY_BackSpace, 0x08},
+    {XKB_KEY_Delete, XKB_KEY_Delete, 0x2E},
+    {XKB_KEY_Insert, XKB_KEY_Insert, 0x2D},
+    {XKB_KEY_Home, XKB_KEY_Home, 0x24},
+    {XKB_KEY_End, XKB_KEY_End, 0x23},
+    {XKB_KEY_Prior, XKB_KEY_Prior, 0x21},
+    {XKB_KEY_Next, XKB_KEY_Next, 0x22},
+    {XKB_KEY_Shift_L, XKB_KEY_Shift_R, 0x10},
+    {XKB_KEY_Control_L, XKB_KEY_Control_R, 0x11},
+    {XKB_KEY_Alt_L, XKB_KEY_Alt_R, 0x12},
+    {XKB_KEY_Super_L, XKB_KEY_Super_R, 0x5B},
 };
 
 bool Contains(const Rect& r, int x, int y) {

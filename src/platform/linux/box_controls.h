@@ -8,29 +8,29 @@
 #include "platform/host.h"
 
 // What a picture box asks of the controls it holds.
-class X11Control {
+class BoxControl {
  public:
-  virtual ~X11Control() = default;
+  virtual ~BoxControl() = default;
   // Draws the control into the box's image.
   virtual void Draw() = 0;
   // A press of the first button at (x, y) of the box's image; true when the control took it.
   virtual bool Press(int, int) { return false; }
 };
 
-class X11BoxControls {
+class BoxControls {
  public:
   // `dpi`: the screen's, which the controls' fonts are sized for.
-  X11BoxControls(Picture& box, int dpi) : box_(box), dpi_(dpi) {}
-  X11BoxControls(const X11BoxControls&) = delete;
-  X11BoxControls& operator=(const X11BoxControls&) = delete;
+  BoxControls(Picture& box, int dpi) : box_(box), dpi_(dpi) {}
+  BoxControls(const BoxControls&) = delete;
+  BoxControls& operator=(const BoxControls&) = delete;
 
   // The image of the box, which the controls draw into, and its refresh.
   Surface& Image() const { return box_.Image(); }
   void Refresh() const { box_.Refresh(); }
   int Dpi() const { return dpi_; }
   // In the order they were made: the one made last lies on top.
-  void Add(X11Control* control) { controls_.push_back(control); }
-  void Remove(X11Control* control);
+  void Add(BoxControl* control) { controls_.push_back(control); }
+  void Remove(BoxControl* control);
   // Takes the backdrop from the image and draws every control over it.
   void Show();
   bool Shown() const { return shown_; }
@@ -42,7 +42,7 @@ class X11BoxControls {
  private:
   Picture& box_;
   int dpi_;
-  std::vector<X11Control*> controls_;
+  std::vector<BoxControl*> controls_;
   std::vector<Pixel> backdrop_;
   bool shown_ = false;
 };

@@ -1,5 +1,5 @@
 // The X11 host's timers on a clock the test moves.
-#include "platform/x11/deadline_timers.h"
+#include "platform/linux/deadline_timers.h"
 
 #include <gtest/gtest.h>
 

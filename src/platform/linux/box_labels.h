@@ -7,14 +7,14 @@
 #include <string>
 
 #include "platform/host.h"
-#include "platform/x11/x11_box_controls.h"
+#include "platform/linux/box_controls.h"
 
 class TextFace;
 
-class X11Label final : public Label, public X11Control {
+class BoxLabel final : public Label, public BoxControl {
  public:
-  X11Label(X11BoxControls& box, const LabelStyle& style);
-  ~X11Label() override;
+  BoxLabel(BoxControls& box, const LabelStyle& style);
+  ~BoxLabel() override;
 
   void SetBounds(int x, int y, int w, int h) override;
   Rect Bounds() const override { return bounds_; }
@@ -28,17 +28,17 @@ class X11Label final : public Label, public X11Control {
   void FitText();
   void Redraw();
 
-  X11BoxControls& box_;
+  BoxControls& box_;
   LabelStyle style_;
   std::unique_ptr<TextFace> face_;
   Rect bounds_, drawn_;
   std::string text_;
 };
 
-class X11Button final : public Button, public X11Control {
+class BoxButton final : public Button, public BoxControl {
  public:
-  X11Button(X11BoxControls& box, std::function<void()> onClick);
-  ~X11Button() override;
+  BoxButton(BoxControls& box, std::function<void()> onClick);
+  ~BoxButton() override;
 
   void SetBounds(int x, int y, int w, int h) override;
   Rect Bounds() const override { return bounds_; }
@@ -52,7 +52,7 @@ class X11Button final : public Button, public X11Control {
  private:
   void Redraw();
 
-  X11BoxControls& box_;
+  BoxControls& box_;
   std::function<void()> onClick_;
   std::unique_ptr<TextFace> face_;
   Rect bounds_;

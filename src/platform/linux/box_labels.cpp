@@ -1,8 +1,8 @@
-#include "platform/x11/x11_controls.h"
+#include "platform/linux/box_labels.h"
 
 #include <algorithm>
 
-#include "platform/x11/text_face.h"
+#include "platform/linux/text_face.h"
 
 namespace {
 
@@ -30,32 +30,32 @@ PixelRect ToPixelRect(const Rect& r) { return {r.left, r.top, r.right, r.bottom}
 
 }  // namespace
 
-X11Label::X11Label(X11BoxControls& box, const LabelStyle& style) : box_(box), style_(style) {
+BoxLabel::BoxLabel(BoxControls& box, const LabelStyle& style) : box_(box), style_(style) {
   box_.Add(this);
 }
 
-X11Label::~X11Label() { box_.Remove(this); }
+BoxLabel::~BoxLabel() { box_.Remove(this); }
 
-void X11Label::SetBounds(int x, int y, int w, int h) {
+void BoxLabel::SetBounds(int x, int y, int w, int h) {
   bounds_ = {x, y, x + w, y + h};
   FitText();
   Redraw();
 }
 
-void X11Label::SetText(const std::string& text) {
+void BoxLabel::SetText(const std::string& text) {
   text_ = text;
   FitText();
   Redraw();
 }
 
-void X11Label::SetFont(const FontSpec& font) {
+void BoxLabel::SetFont(const FontSpec& font) {
   face_ = TextFace::Find(font, box_.Dpi());
   FitText();
   Redraw();
 }
 
 // An automatically sized label is its text as one line, with its border.
-void X11Label::FitText() {
+void BoxLabel::FitText() {
   if (!style_.autoSize || !face_) return;
   const int edges = style_.border ? 2 * kEdge : 0;
   bounds_.right = bounds_.left + face_->LineWidth(text_) + edges;
@@ -63,7 +63,7 @@ void X11Label::FitText() {
 }
 
 // What the label covered before shows the box's backdrop again, then the label is drawn anew.
-void X11Label::Draw() {
+void BoxLabel::Draw() {
   Surface& image = box_.Image();
   box_.RestoreBackdrop(drawn_);
   drawn_ = bounds_;
@@ -79,35 +79,35 @@ void X11Label::Draw() {
   }
 }
 
-void X11Label::Redraw() {
+void BoxLabel::Redraw() {
   if (!box_.Shown()) return;
   Draw();
   box_.Refresh();
 }
 
-X11Button::X11Button(X11BoxControls& box, std::function<void()> onClick)
+BoxButton::BoxButton(BoxControls& box, std::function<void()> onClick)
     : box_(box), onClick_(std::move(onClick)) {
   box_.Add(this);
 }
 
-X11Button::~X11Button() { box_.Remove(this); }
+BoxButton::~BoxButton() { box_.Remove(this); }
 
-void X11Button::SetBounds(int x, int y, int w, int h) {
+void BoxButton::SetBounds(int x, int y, int w, int h) {
   bounds_ = {x, y, x + w, y + h};
   Redraw();
 }
 
-void X11Button::SetText(const std::string& text) {
+void BoxButton::SetText(const std::string& text) {
   text_ = text;
   Redraw();
 }
 
-void X11Button::SetFont(const FontSpec& font) {
+void BoxButton::SetFont(const FontSpec& font) {
   face_ = TextFace::Find(font, box_.Dpi());
   Redraw();
 }
 
-void X11Button::Draw() {
+void BoxButton::Draw() {
   Surface& image = box_.Image();
   FillBox(image, bounds_, kFace);
   FrameLine(image, bounds_, kWhite, kBlack);
@@ -123,7 +123,7 @@ void X11Button::Draw() {
   }
 }
 
-bool X11Button::Press(int x, int y) {
+bool BoxButton::Press(int x, int y) {
   if (x < bounds_.left || x >= bounds_.right || y < bounds_.top || y >= bounds_.bottom) {
     return false;
   }
@@ -131,7 +131,7 @@ bool X11Button::Press(int x, int y) {
   return true;
 }
 
-void X11Button::Redraw() {
+void BoxButton::Redraw() {
   if (!box_.Shown()) return;
   Draw();
   box_.Refresh();

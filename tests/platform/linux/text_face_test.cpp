@@ -1,4 +1,4 @@
-#include "platform/x11/text_face.h"
+#include "platform/linux/text_face.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The labels and buttons a picture box of the X11 host draws into its image:
 // which one hears a press, and what a label leaves behind when it moves.
-#include "platform/x11/x11_box_controls.h"
+#include "platform/linux/box_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/fakes/test_host.h"
-#include "platform/x11/x11_controls.h"
+#include "platform/linux/box_labels.h"
 
 namespace {
 
@@ -16,9 +16,9 @@ constexpr ColorRef kBackdrop = 0x00FF0000;  // blue, as 0x00BBGGRR
 constexpr ColorRef kRightBackdrop = 0x0000FF00;
 constexpr ColorRef kLabelBack = 0x000000FF;
 
-class X11BoxControlsTest : public ::testing::Test {
+class BoxControlsTest : public ::testing::Test {
  protected:
-  X11BoxControlsTest()
+  BoxControlsTest()
       : window_(host_.CreateWindow({}, nullptr)), box_(window_->CreatePicture("Pic", nullptr)) {
     box_->SetBounds(0, 0, 40, 20);
     box_->Image().SetBackColor(kBackdrop);
@@ -28,15 +28,15 @@ class X11BoxControlsTest : public ::testing::Test {
   TestHost host_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<Picture> box_;
-  X11BoxControls controls_{*box_, 96};
+  BoxControls controls_{*box_, 96};
 };
 
 // Where two buttons overlap, the one made last lies on top; a press beside
 // every button is left to the window.
-TEST_F(X11BoxControlsTest, APressGoesToTheButtonOnTopAndToNoOtherOne) {
+TEST_F(BoxControlsTest, APressGoesToTheButtonOnTopAndToNoOtherOne) {
   std::vector<int> clicked;
-  X11Button under(controls_, [&] { clicked.push_back(1); });
-  X11Button over(controls_, [&] { clicked.push_back(2); });
+  BoxButton under(controls_, [&] { clicked.push_back(1); });
+  BoxButton over(controls_, [&] { clicked.push_back(2); });
   under.SetBounds(0, 0, 20, 10);
   over.SetBounds(10, 0, 20, 10);
   EXPECT_TRUE(controls_.Press(15, 5));
@@ -47,11 +47,11 @@ TEST_F(X11BoxControlsTest, APressGoesToTheButtonOnTopAndToNoOtherOne) {
 
 // Nothing is drawn before the window shows; after, a label that moves puts
 // the backdrop back where it was, and only there.
-TEST_F(X11BoxControlsTest, AMovedLabelLeavesTheBackdropBehind) {
+TEST_F(BoxControlsTest, AMovedLabelLeavesTheBackdropBehind) {
   LabelStyle style;
   style.transparent = false;
   style.backColor = kLabelBack;
-  X11Label label(controls_, style);
+  BoxLabel label(controls_, style);
   label.SetBounds(0, 0, 10, 10);
   const Surface& image = box_->Image();
   EXPECT_EQ(image.At(5, 5), PixelFromColorRef(kBackdrop));

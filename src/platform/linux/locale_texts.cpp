@@ -1,4 +1,4 @@
-#include "platform/x11/locale_texts.h"
+#include "platform/linux/locale_texts.h"
 
 #include <libintl.h>
 

@@ -1,4 +1,4 @@
-#include "platform/x11/text_face.h"
+#include "platform/linux/text_face.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/x11/blend.h"
+#include "platform/linux/blend.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/x11/deadline_timers.h"
+#include "platform/linux/deadline_timers.h"
 
 #include <algorithm>
 #include <vector>
