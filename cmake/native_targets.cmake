@@ -7,6 +7,7 @@ endif()
 
 find_package(Threads REQUIRED)
 include(cmake/x11_targets.cmake)
+include(cmake/wayland_targets.cmake)
 include(cmake/x11_package.cmake)
 if(PIKRIM_PROGRAM_ONLY)
   return()

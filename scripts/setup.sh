@@ -14,6 +14,8 @@ pikrim_packages=(
   libpng-dev  # the render tool writes its frames as PNG
   pkg-config libx11-dev libxext-dev libxrandr-dev libxft-dev libfontconfig-dev libfreetype-dev
   libgdk-pixbuf-2.0-dev librsvg2-common adwaita-icon-theme hicolor-icon-theme  # the X11 program
+  libwayland-dev wayland-protocols libxkbcommon-dev  # the Wayland host: its protocols' code by wayland-scanner
+  sway swayidle grim wtype wayland-utils  # the compositor, launcher, screenshots and keys of its checks
   xscreensaver  # the daemon and settings program the X11 program is checked under
   mate-screensaver xsecurelock xautolock xss-lock  # the other savers and launchers of its checks
   dbus-daemon python3-gi gir1.2-glib-2.0  # the xss-lock case's own system bus and logind stand-in
