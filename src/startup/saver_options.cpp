@@ -26,6 +26,10 @@ enum class Action {
   FullScreen,   // -fullscreen
   Display,
   Geometry,
+  HostX11,
+  HostWayland,
+  Output,
+  WhenIdle,
   Sync,
   Fps,
   NoFps,
@@ -51,6 +55,8 @@ struct OptionRule {
 
 // The fill effects and the clear sequences, by number.
 constexpr ScrollRange kEffectRange{1, 8, 1, 1};
+// -when-idle's seconds: up to a day.
+constexpr ScrollRange kIdleRange{1, 86400, 1, 1};
 
 constexpr OptionRule kOptions[] = {
     {"root", Action::Root, ValueKind::None},
@@ -60,6 +66,10 @@ constexpr OptionRule kOptions[] = {
     {"fullscreen", Action::FullScreen, ValueKind::None},
     {"display", Action::Display, ValueKind::Text},
     {"geometry", Action::Geometry, ValueKind::Text},
+    {"x11", Action::HostX11, ValueKind::None},
+    {"wayland", Action::HostWayland, ValueKind::None},
+    {"output", Action::Output, ValueKind::Text},
+    {"when-idle", Action::WhenIdle, ValueKind::Number, nullptr, &kIdleRange},
     {"sync", Action::Sync, ValueKind::None},
     {"fps", Action::Fps, ValueKind::None},
     {"no-fps", Action::NoFps, ValueKind::None},
@@ -191,6 +201,17 @@ class Parser {
       case Action::Geometry:
         o.geometry = value;
         return;
+      case Action::HostX11:
+      case Action::HostWayland:
+        o.host = option.action == Action::HostX11 ? SaverHost::X11 : SaverHost::Wayland;
+        return;
+      case Action::Output:
+        o.output = value;
+        return;
+      case Action::WhenIdle:
+        if (const std::optional<double> number = ReadNumber(option, value))
+          o.whenIdleSeconds = static_cast<int>(*number);
+        return;
       case Action::Sync:
         o.sync = true;
         return;
@@ -317,7 +338,8 @@ class Parser {
       o.windowId = *windowOption;
       o.ownWindowGiven = ownWindowGiven_ && windowOption_;
     } else {
-      o.window = ownWindow_;
+      // Shown by idleness, the display is the launchers' full-screen one.
+      o.window = o.whenIdleSeconds > 0 ? SaverWindow::FullScreen : ownWindow_;
     }
   }
 
@@ -377,6 +399,16 @@ constexpr const char* kHelpParagraphs[] = {
        "  -window-id ID             the window ID, decimal or 0x hex; XSCREENSAVER_WINDOW\n"
        "                            in the environment means the same\n"
        "  -display NAME             the X display to use instead of $DISPLAY\n"),
+    N_("On Wayland:\n"
+       "  -wayland, -x11            draw through that window system; by default Wayland\n"
+       "                            where WAYLAND_DISPLAY is set, unless XScreenSaver or\n"
+       "                            another saver of X11 gives a window (-root, -window-id)\n"
+       "  -fullscreen               covers every output; the grid is on the first\n"
+       "  -output NAME              the output that shows the grid (swaymsg -t get_outputs\n"
+       "                            names them); the others are black\n"
+       "  -when-idle SECONDS        wait until the seat has been idle that long, show the\n"
+       "                            display full screen, then wait again; needs a\n"
+       "                            compositor that tells idleness (KWin, sway)\n"),
     N_("Settings, each for this run only (unless -save); defaults in brackets:\n"
        "  -icon-size N              edge of an icon in pixels, 24 to 48 (32)\n"
        "  -spacing N                margin on each side of an icon in pixels, 0 to 5 (3)\n"
@@ -455,6 +487,14 @@ std::variant<SaverOptions, int> TakeSaverCommandLine(const std::vector<std::stri
   }
   for (const std::string& note : parsed.options.notes) err << note << '\n';
   return std::move(parsed.options);
+}
+
+SaverHost ChosenHost(const SaverOptions& options, const char* waylandDisplay) {
+  if (options.host != SaverHost::Automatic) return options.host;
+  const bool givenByX11 =
+      options.window == SaverWindow::Root || options.window == SaverWindow::Given;
+  const bool waylandThere = waylandDisplay && waylandDisplay[0] != '\0';
+  return waylandThere && !givenByX11 ? SaverHost::Wayland : SaverHost::X11;
 }
 
 bool StoredSettingsApply(const SaverOptions& options) {

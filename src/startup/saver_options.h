@@ -25,8 +25,18 @@ enum class SaverWindow {
   Given,       // the window windowId (-window-id, XSCREENSAVER_WINDOW), ended by a signal
 };
 
+// The window system drawn through.
+enum class SaverHost {
+  Automatic,  // Wayland where WAYLAND_DISPLAY is set, unless a saver daemon of X11 started it
+  X11,        // -x11
+  Wayland,    // -wayland
+};
+
 struct SaverOptions {
   SaverWindow window = SaverWindow::Window;
+  SaverHost host = SaverHost::Automatic;
+  std::string output;       // -output: the Wayland output that shows the grid; empty for the first
+  int whenIdleSeconds = 0;  // -when-idle: show the display after this long idle, again and again
   std::uint32_t windowId = 0;  // for SaverWindow::Given
   // The given window is the -window window a parent pikrim keeps
   // (-own-window-id, which that parent passes): the stored settings apply.
@@ -54,6 +64,10 @@ struct SaverOptions {
 // on its own. Under a saver daemon (-root, a given window) what the daemon
 // passes is the whole truth, over the defaults its settings panel shows.
 bool StoredSettingsApply(const SaverOptions& options);
+
+// The host the options choose, given WAYLAND_DISPLAY's value (nullptr when
+// unset): never Automatic. A daemon of X11 gives -root or a window to draw into.
+SaverHost ChosenHost(const SaverOptions& options, const char* waylandDisplay);
 
 // The exit status of a bad command line.
 inline constexpr int BadCommandLineStatus = 2;

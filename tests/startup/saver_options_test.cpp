@@ -110,6 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--"},
                 "pikrim: unknown option \"--\" (pikrim --help lists the options)"},
         BadCase{"MissingValue", {"-pace"}, "pikrim: -pace needs a value"},
+        BadCase{"IdleZero",
+                {"-when-idle", "0"},
+                "pikrim: -when-idle \"0\": give a whole number from 1 to 86400"},
+        BadCase{"OutputWithoutName", {"-output"}, "pikrim: -output needs a value"},
         BadCase{"FlagWithValue", {"--root=1"}, "pikrim: -root takes no value"},
         BadCase{"SizeBelowRange",
                 {"-icon-size", "23"},
@@ -253,8 +257,49 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{
             "LastOfRootAndOwn", {"-root", "-fullscreen"}, nullptr, SaverWindow::FullScreen, 0},
         WindowCase{"RootAfterWindow", {"-window", "-root"}, nullptr, SaverWindow::Root, 0},
-        WindowCase{"VariableOverFullScreen", {"-fullscreen"}, "9", SaverWindow::Given, 9}),
+        WindowCase{"VariableOverFullScreen", {"-fullscreen"}, "9", SaverWindow::Given, 9},
+        WindowCase{
+            "WhenIdleIsFullScreen", {"-when-idle", "300"}, nullptr, SaverWindow::FullScreen, 0},
+        WindowCase{"VariableOverWhenIdle", {"-when-idle=5"}, "9", SaverWindow::Given, 9}),
     [](const auto& info) { return CaseNameOf(info.param); });
+
+struct HostCase {
+  std::string name;
+  std::vector<std::string> args;
+  const char* windowVariable;  // XSCREENSAVER_WINDOW
+  const char* waylandDisplay;  // WAYLAND_DISPLAY
+  SaverHost host;
+};
+
+class HostChoice : public ::testing::TestWithParam<HostCase> {};
+
+TEST_P(HostChoice, IsWaylandWhereItRunsUnlessAnX11DaemonGaveAWindow) {
+  const ParsedSaverOptions parsed = Parse(GetParam().args, GetParam().windowVariable);
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(ChosenHost(parsed.options, GetParam().waylandDisplay), GetParam().host);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaverOptions, HostChoice,
+    ::testing::Values(
+        HostCase{"NoWayland", {"-fullscreen"}, nullptr, nullptr, SaverHost::X11},
+        HostCase{"EmptyWaylandDisplay", {}, nullptr, "", SaverHost::X11},
+        HostCase{"FullScreenOnWayland", {"-fullscreen"}, nullptr, "wayland-1", SaverHost::Wayland},
+        HostCase{"WindowOnWayland", {}, nullptr, "wayland-1", SaverHost::Wayland},
+        HostCase{"RootOfADaemon", {"-root"}, nullptr, "wayland-1", SaverHost::X11},
+        HostCase{"WindowOfADaemon", {}, "0x1a00007", "wayland-1", SaverHost::X11},
+        HostCase{"ForcedX11", {"-x11", "-fullscreen"}, nullptr, "wayland-1", SaverHost::X11},
+        HostCase{"ForcedWayland", {"--wayland"}, nullptr, nullptr, SaverHost::Wayland},
+        HostCase{"LastForceWins", {"-wayland", "-x11"}, nullptr, "wayland-1", SaverHost::X11}),
+    [](const auto& info) { return CaseNameOf(info.param); });
+
+TEST(SaverOptions, OutputAndIdleSecondsAreKept) {
+  const ParsedSaverOptions parsed = Parse({"-output", "HEADLESS-2", "--when-idle=300"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.output, "HEADLESS-2");
+  EXPECT_EQ(parsed.options.whenIdleSeconds, 300);
+  EXPECT_TRUE(StoredSettingsApply(parsed.options));
+}
 
 // Every option the hacks of Debian's XScreenSaver take is taken, with or
 // without a value as theirs; those that mean nothing here say so on a line.
