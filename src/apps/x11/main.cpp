@@ -1,4 +1,5 @@
-// pikrim: the icon screen saver as an X11 program (an XScreenSaver hack).
+// pikrim: the icon screen saver as a Linux program: an XScreenSaver hack on X11, a client of its
+// own on Wayland.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -11,8 +12,9 @@
 
 #include "apps/x11/program_locale.h"
 #include "apps/x11/startup_wiring.h"
-#include "platform/x11/file_settings_store.h"
 #include "platform/linux/locale_texts.h"
+#include "platform/wayland/wayland_host.h"
+#include "platform/x11/file_settings_store.h"
 #include "platform/x11/own_window.h"
 #include "platform/x11/x11_color_names.h"
 #include "platform/x11/x11_host.h"
@@ -65,6 +67,35 @@ void DrawInOwnWindow(SaverOptions& options, X11HostOptions& hostOptions) {
   hostOptions.arguments.push_back(std::to_string(window->Id()));
 }
 
+// The Wayland host: over every output, or in an ordinary window.
+std::unique_ptr<Host> OpenWaylandDisplay(const SaverOptions& options,
+                                         std::vector<std::string> arguments, std::string& error) {
+  if (options.fps) {
+    std::fprintf(stderr, "pikrim: %s\n",
+                 LocaleText(N_("-fps: the figures are shown on X11 only")).c_str());
+  }
+  WaylandHostOptions hostOptions;
+  hostOptions.output = options.output;
+  hostOptions.window = options.window == SaverWindow::Window;
+  hostOptions.arguments = std::move(arguments);
+  return OpenWaylandHost(hostOptions, error);
+}
+
+// The X11 host: in the window a saver daemon gives, the root window, full
+// screen, or the ordinary window this process keeps for a forked child.
+std::unique_ptr<Host> OpenX11Display(SaverOptions& options, std::vector<std::string> arguments,
+                                     std::string& error) {
+  X11HostOptions hostOptions;
+  hostOptions.display = options.display;
+  hostOptions.sync = options.sync;
+  hostOptions.showFrameRate = options.fps;
+  hostOptions.arguments = std::move(arguments);
+  if (options.window == SaverWindow::Window) DrawInOwnWindow(options, hostOptions);
+  if (options.window == SaverWindow::Given) hostOptions.embedInto = options.windowId;
+  hostOptions.embedIntoRoot = options.window == SaverWindow::Root;
+  return OpenX11Host(hostOptions, error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,16 +112,12 @@ int main(int argc, char** argv) {
   SaverOptions options = std::get<SaverOptions>(taken);
   if (options.save) return SaveSettings(options);
 
-  X11HostOptions hostOptions;
-  hostOptions.display = options.display;
-  hostOptions.sync = options.sync;
-  hostOptions.showFrameRate = options.fps;
-  hostOptions.arguments.assign(argv, argv + argc);
-  if (options.window == SaverWindow::Window) DrawInOwnWindow(options, hostOptions);
-  if (options.window == SaverWindow::Given) hostOptions.embedInto = options.windowId;
-  hostOptions.embedIntoRoot = options.window == SaverWindow::Root;
+  const std::vector<std::string> arguments(argv, argv + argc);
   std::string error;
-  const std::unique_ptr<Host> host = OpenX11Host(hostOptions, error);
+  const std::unique_ptr<Host> host =
+      ChosenHost(options, std::getenv("WAYLAND_DISPLAY")) == SaverHost::Wayland
+          ? OpenWaylandDisplay(options, arguments, error)
+          : OpenX11Display(options, arguments, error);
   if (!host) {
     std::fprintf(stderr, "pikrim: %s\n", error.c_str());
     return 1;

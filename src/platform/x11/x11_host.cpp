@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/linux/run_again.h"
 #include "platform/linux/termination_signals.h"
 #include "platform/x11/x11_host_impl.h"
 #include "platform/x11/x11_window.h"
@@ -311,24 +312,10 @@ void X11Host::EndProgram() {
 }
 
 // A display keeps the layout of its start, so a window drawn into that
-// changes size gets the program anew, with the same id and arguments. The
-// program's own file is run by its name, which the process keeps (ps, pgrep);
-// /proc/self/exe serves when that file has gone (replaced by an upgrade).
+// changes size gets the program anew, with the same id and arguments.
 void X11Host::RunAgain() {
   XCloseDisplay(display_);
-  std::vector<char*> argv;
-  for (std::string& argument : arguments_) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  char self[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (length > 0) {
-    self[length] = '\0';
-    execv(self, argv.data());
-  }
-  execv("/proc/self/exe", argv.data());
-  const std::string why = std::strerror(errno);
-  Report(FillIn(LocaleText("cannot start again at the window's new size: %s"), {why}));
-  std::exit(1);
+  RunProgramAgain(arguments_);
 }
 
 void X11Host::Dispatch(XEvent& event) {
