@@ -10,6 +10,7 @@
 
 #include "platform/linux/run_again.h"
 #include "platform/linux/termination_signals.h"
+#include "platform/wayland/shm_buffer.h"
 #include "platform/wayland/wayland_host_impl.h"
 #include "platform/wayland/wayland_window.h"
 #include "xdg-shell-client-protocol.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int kOwnWidth = 800, kOwnHeight = 600;
 // How long the start may wait for the compositor's answers.
 constexpr int kStartMs = 3000;
+// How long a window mapped at the program's size waits for one the compositor tells.
+constexpr int kOwnSizeMs = 500;
 
 std::string OutputNames(const WaylandGlobals& globals) {
   std::string names;
@@ -122,6 +125,9 @@ const xdg_toplevel_listener WaylandHost::kOwnToplevelListener = {
     .wm_capabilities = [](void*, xdg_toplevel*, wl_array*) {},
 };
 
+// A compositor that leaves the size to the program (0 x 0) may still give
+// one once the window maps (a tiling one does): the window maps black at the
+// program's size and takes a size told within a moment after.
 bool WaylandHost::OpenOwnWindow(std::string& error) {
   if (!globals_->wmBase) {
     error = LocaleText("the Wayland compositor has no xdg-shell for an ordinary window");
@@ -137,29 +143,49 @@ bool WaylandHost::OpenOwnWindow(std::string& error) {
   xdg_toplevel_set_app_id(ownToplevel_, "pikrim");
   wl_surface_commit(own_.surface);
   ServeUntil([this] { return ownConfigured_; }, kStartMs);
-  const int width = ownLogicalWidth_ > 0 ? ownLogicalWidth_ : kOwnWidth;
-  const int height = ownLogicalHeight_ > 0 ? ownLogicalHeight_ : kOwnHeight;
   own_.pixels = GridOutput().pixels;
-  own_.pixels.logicalWidth = width;
-  own_.pixels.logicalHeight = height;
+  if (!ownToldSize_) {
+    ownLogicalWidth_ = kOwnWidth;
+    ownLogicalHeight_ = kOwnHeight;
+    MapOwnWindowBlack();
+    ServeUntil([this] { return ownToldSize_; }, kOwnSizeMs);
+  }
+  ownSized_ = true;
+  own_.pixels.logicalWidth = ownLogicalWidth_;
+  own_.pixels.logicalHeight = ownLogicalHeight_;
   const double factor = own_.pixels.viewport ? own_.pixels.factor : own_.pixels.bufferScale;
-  own_.width = static_cast<int>(std::lround(width * factor));
-  own_.height = static_cast<int>(std::lround(height * factor));
+  own_.width = static_cast<int>(std::lround(ownLogicalWidth_ * factor));
+  own_.height = static_cast<int>(std::lround(ownLogicalHeight_ * factor));
   return true;
 }
 
-// A later size than the first leaves a display laid out for the old one: the program runs again.
+void WaylandHost::MapOwnWindowBlack() {
+  const int scale = std::max(GridOutput().pixels.bufferScale, 1);
+  ownFirstBuffer_ =
+      ShmBuffer::Make(globals_->shm, ownLogicalWidth_ * scale, ownLogicalHeight_ * scale);
+  if (!ownFirstBuffer_) return;
+  std::fill_n(ownFirstBuffer_->Pixels(),
+              static_cast<std::size_t>(ownFirstBuffer_->Width()) * ownFirstBuffer_->Height(),
+              Pixel{0});
+  wl_surface_set_buffer_scale(own_.surface, scale);
+  wl_surface_attach(own_.surface, ownFirstBuffer_->Proxy(), 0, 0);
+  wl_surface_commit(own_.surface);
+}
+
+// While the window is being sized, a size told is taken; after, another size
+// leaves a display laid out for the old one: the program runs again.
 void WaylandHost::OwnWindowConfigured(int width, int height) {
-  if (!ownConfigured_) {
-    ownConfigured_ = true;
-    ownLogicalWidth_ = width;
-    ownLogicalHeight_ = height;
+  ownConfigured_ = true;
+  if (!ownSized_) {
+    if (width > 0 && height > 0) {
+      ownLogicalWidth_ = width;
+      ownLogicalHeight_ = height;
+      ownToldSize_ = true;
+    }
     return;
   }
-  if (width == 0 || height == 0) return;
-  const int wasWidth = ownLogicalWidth_ > 0 ? ownLogicalWidth_ : kOwnWidth;
-  const int wasHeight = ownLogicalHeight_ > 0 ? ownLogicalHeight_ : kOwnHeight;
-  if (width == wasWidth && height == wasHeight) return;
+  if (width <= 0 || height <= 0) return;
+  if (width == ownLogicalWidth_ && height == ownLogicalHeight_) return;
   runAgain_ = !arguments_.empty();
   EndProgram();
 }

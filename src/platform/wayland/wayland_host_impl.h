@@ -14,6 +14,7 @@
 #include "platform/linux/deadline_timers.h"
 #include "platform/linux/locale_texts.h"
 #include "platform/linux/steady_clock.h"
+#include "platform/wayland/shm_buffer.h"
 #include "platform/wayland/wayland_globals.h"
 #include "platform/wayland/wayland_input.h"
 #include "platform/wayland/wayland_session.h"
@@ -85,6 +86,8 @@ class WaylandHost final : public Host, public WaylandSession {
   void WaitForEvents(std::optional<std::uint64_t> deadlineMicros);
   void OutputsMayHaveChanged();
   void OwnWindowConfigured(int width, int height);
+  // Shows the ordinary window black at its size, so the compositor maps it.
+  void MapOwnWindowBlack();
   [[noreturn]] void ConnectionLost();
   void EndIfTerminated();
 
@@ -96,8 +99,11 @@ class WaylandHost final : public Host, public WaylandSession {
   OwnToplevel own_;
   xdg_surface* ownSurface_ = nullptr;
   xdg_toplevel* ownToplevel_ = nullptr;
-  int ownLogicalWidth_ = 0, ownLogicalHeight_ = 0;  // its size as first configured
-  bool ownConfigured_ = false;
+  int ownLogicalWidth_ = 0, ownLogicalHeight_ = 0;  // the size it was given
+  bool ownConfigured_ = false;                      // a configure came
+  bool ownToldSize_ = false;                        // one told a size
+  bool ownSized_ = false;                           // its size is taken
+  std::unique_ptr<ShmBuffer> ownFirstBuffer_;       // its pixels until the display draws
   bool runAgain_ = false;  // EndProgram starts the program again instead of ending it
   bool changeTold_ = false;
   int signalPipe_ = -1;
