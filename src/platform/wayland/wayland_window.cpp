@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "fractional-scale-v1-client-protocol.h"
 #include "platform/wayland/surface_presenter.h"
 #include "platform/wayland/wayland_globals.h"
 #include "platform/wayland/wayland_picture.h"
@@ -53,6 +54,11 @@ const xdg_toplevel_listener WaylandWindow::kToplevelListener = {
     .close = [](void* data, xdg_toplevel*) { Self(data)->Close(); },
     .configure_bounds = [](void*, xdg_toplevel*, int, int) {},
     .wm_capabilities = [](void*, xdg_toplevel*, wl_array*) {},
+};
+
+const wp_fractional_scale_v1_listener WaylandWindow::kFractionalListener = {
+    .preferred_scale = [](void* data, wp_fractional_scale_v1*,
+                          std::uint32_t scale) { Self(data)->PreferredScale(scale); },
 };
 
 WaylandWindow::WaylandWindow(WaylandSession& session, const WindowSpec& look, WindowEvents* events)
@@ -113,6 +119,7 @@ void WaylandWindow::Show() {
       MakeToplevel(look_.kind == WindowKind::Popup && output ? output->output : nullptr);
       break;
   }
+  FollowFractionalScale();
   session_.ServeUntil([this] { return configured_ || !canvas_.open; }, kConfigureMs);
   if (!canvas_.open) return;
   frames_ = std::make_unique<SurfacePresenter>(
@@ -180,6 +187,24 @@ void WaylandWindow::Configured(std::uint32_t width, std::uint32_t height) {
   if (CoversOutput() && events_) events_->OnDisplayChange();
 }
 
+void WaylandWindow::FollowFractionalScale() {
+  wp_fractional_scale_manager_v1* manager = session_.Globals().fractionalScale;
+  if (!manager || !pixels_.viewport || role_ == Role::Own) return;
+  fractional_ = wp_fractional_scale_manager_v1_get_fractional_scale(manager, surface_);
+  wp_fractional_scale_v1_add_listener(fractional_, &kFractionalListener, this);
+}
+
+// A scale that moves away from the one the display was laid out at is a
+// display change; one that arrives at it (a first guess corrected) is not.
+void WaylandWindow::PreferredScale(std::uint32_t scale120) {
+  const auto atLayout = [this](std::uint32_t scale) {
+    return std::abs(scale / 120.0 - pixels_.factor) < 1.0 / 120;
+  };
+  const bool movedAway = preferred120_ != 0 && atLayout(preferred120_) && !atLayout(scale120);
+  preferred120_ = scale120;
+  if (movedAway && CoversOutput() && events_) events_->OnDisplayChange();
+}
+
 bool WaylandWindow::CoversOutput() const {
   return role_ == Role::Cover || (role_ == Role::Toplevel && look_.kind == WindowKind::Popup);
 }
@@ -241,6 +266,8 @@ void WaylandWindow::Close() {
 void WaylandWindow::DestroySurface() {
   canvas_.frames = nullptr;
   frames_.reset();
+  if (fractional_) wp_fractional_scale_v1_destroy(fractional_);
+  fractional_ = nullptr;
   if (layer_) zwlr_layer_surface_v1_destroy(layer_);
   if (toplevel_) xdg_toplevel_destroy(toplevel_);
   if (xdgSurface_) xdg_surface_destroy(xdgSurface_);

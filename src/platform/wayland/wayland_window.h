@@ -14,6 +14,7 @@
 #include "platform/wayland/wayland_canvas.h"
 #include "platform/wayland/wayland_session.h"
 
+struct wp_fractional_scale_v1;
 struct zwlr_layer_surface_v1;
 struct xdg_surface;
 struct xdg_toplevel;
@@ -58,6 +59,9 @@ class WaylandWindow final : public Window {
   void MakeLayerSurface(wl_output* output, bool wholeOutput);
   void MakeToplevel(wl_output* fullScreenOn);
   void Configured(std::uint32_t width, std::uint32_t height);
+  // Hears the compositor's preferred scale of a surface drawn through a viewport.
+  void FollowFractionalScale();
+  void PreferredScale(std::uint32_t scale120);
   void SizeFrames();
   void Compose(Pixel* pixels, int stride, const PixelRect& r) const;
   void DestroySurface();
@@ -66,6 +70,7 @@ class WaylandWindow final : public Window {
   static const struct zwlr_layer_surface_v1_listener kLayerListener;
   static const struct xdg_surface_listener kXdgSurfaceListener;
   static const struct xdg_toplevel_listener kToplevelListener;
+  static const struct wp_fractional_scale_v1_listener kFractionalListener;
 
   WaylandSession& session_;
   WindowSpec look_;
@@ -78,6 +83,8 @@ class WaylandWindow final : public Window {
   zwlr_layer_surface_v1* layer_ = nullptr;
   xdg_surface* xdgSurface_ = nullptr;
   xdg_toplevel* toplevel_ = nullptr;
+  wp_fractional_scale_v1* fractional_ = nullptr;
+  std::uint32_t preferred120_ = 0;  // the last preferred scale told, in 120ths
   std::unique_ptr<SurfacePresenter> frames_;
   int configuredWidth_ = 0, configuredHeight_ = 0;  // logical, from the last configure
   bool configured_ = false, closing_ = false, shown_ = false;
