@@ -11,8 +11,11 @@
 
 #include "apps/x11/program_locale.h"
 #include "apps/x11/startup_wiring.h"
-#include "platform/x11/file_settings_store.h"
 #include "platform/linux/locale_texts.h"
+#include "platform/linux/termination_signals.h"
+#include "platform/wayland/idle_watch.h"
+#include "platform/wayland/when_idle.h"
+#include "platform/x11/file_settings_store.h"
 #include "platform/x11/own_window.h"
 #include "platform/x11/x11_color_names.h"
 #include "platform/x11/x11_host.h"
@@ -65,6 +68,47 @@ void DrawInOwnWindow(SaverOptions& options, X11HostOptions& hostOptions) {
   hostOptions.arguments.push_back(std::to_string(window->Id()));
 }
 
+// The display the options ask for, through the X11 host; returns only when
+// the host cannot be opened.
+int RunDisplay(SaverOptions options, const std::vector<std::string>& commandLine) {
+  X11HostOptions hostOptions;
+  hostOptions.display = options.display;
+  hostOptions.sync = options.sync;
+  hostOptions.showFrameRate = options.fps;
+  hostOptions.arguments = commandLine;
+  if (options.window == SaverWindow::Window) DrawInOwnWindow(options, hostOptions);
+  if (options.window == SaverWindow::Given) hostOptions.embedInto = options.windowId;
+  hostOptions.embedIntoRoot = options.window == SaverWindow::Root;
+  std::string error;
+  const std::unique_ptr<Host> host = OpenX11Host(hostOptions, error);
+  if (host) {
+    RunPikrim(*host, options);
+    host->EndProgram();
+  }
+  std::fprintf(stderr, "pikrim: %s\n", error.c_str());
+  return 1;
+}
+
+// -when-idle: on Wayland, the display shown each time the seat has been idle
+// that long. X11 has its launchers for it, which run -fullscreen.
+int ServeWhenIdleOnWayland(const SaverOptions& options,
+                           const std::vector<std::string>& commandLine) {
+  if (ChosenHost(options, std::getenv("WAYLAND_DISPLAY")) != SaverHost::Wayland) {
+    const std::string fault = LocaleText(
+        N_("-when-idle needs Wayland; under X11, xautolock or xss-lock runs pikrim -fullscreen"));
+    std::fprintf(stderr, "pikrim: %s\n", fault.c_str());
+    return BadCommandLineStatus;
+  }
+  const int signals = CatchTerminationSignals();
+  std::string error;
+  const std::unique_ptr<IdleWatch> watch = IdleWatch::Open(options.whenIdleSeconds, signals, error);
+  if (!watch) {
+    std::fprintf(stderr, "pikrim: %s\n", error.c_str());
+    return 1;
+  }
+  return ServeWhenIdle(*watch, signals, [&] { return RunDisplay(options, commandLine); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,20 +125,7 @@ int main(int argc, char** argv) {
   SaverOptions options = std::get<SaverOptions>(taken);
   if (options.save) return SaveSettings(options);
 
-  X11HostOptions hostOptions;
-  hostOptions.display = options.display;
-  hostOptions.sync = options.sync;
-  hostOptions.showFrameRate = options.fps;
-  hostOptions.arguments.assign(argv, argv + argc);
-  if (options.window == SaverWindow::Window) DrawInOwnWindow(options, hostOptions);
-  if (options.window == SaverWindow::Given) hostOptions.embedInto = options.windowId;
-  hostOptions.embedIntoRoot = options.window == SaverWindow::Root;
-  std::string error;
-  const std::unique_ptr<Host> host = OpenX11Host(hostOptions, error);
-  if (!host) {
-    std::fprintf(stderr, "pikrim: %s\n", error.c_str());
-    return 1;
-  }
-  RunPikrim(*host, options);
-  host->EndProgram();
+  const std::vector<std::string> commandLine(argv, argv + argc);
+  if (options.whenIdleSeconds > 0) return ServeWhenIdleOnWayland(options, commandLine);
+  return RunDisplay(options, commandLine);
 }
