@@ -4,8 +4,8 @@ file(GLOB_RECURSE PIKRIM_X11_TEST_SOURCES CONFIGURE_DEPENDS tests/platform/x11/*
      tests/platform/linux/*.cpp tests/platform/wayland/*.cpp)
 add_executable(pikrim_x11_tests ${PIKRIM_X11_TEST_SOURCES})
 target_include_directories(pikrim_x11_tests PRIVATE tests)
-target_link_libraries(pikrim_x11_tests PRIVATE pikrim_x11 pikrim_wayland pikrim_fakes GTest::gtest GTest::gtest_main
-                                               GTest::gmock)
+target_link_libraries(pikrim_x11_tests PRIVATE pikrim_x11 pikrim_wayland pikrim_fakes GTest::gtest
+                                               GTest::gtest_main GTest::gmock)
 gtest_discover_tests(pikrim_x11_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${PIKRIM_TEST_PROPERTIES})
 # The cases that need an X server run once more inside a private Xvfb.
 find_program(XVFB_RUN xvfb-run)
