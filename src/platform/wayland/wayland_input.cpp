@@ -94,25 +94,51 @@ WaylandInput::WaylandInput(WaylandSession& session, wl_seat* seat)
 }
 
 WaylandInput::~WaylandInput() {
-  if (pointer_) wl_pointer_destroy(pointer_);
-  if (keyboard_) wl_keyboard_destroy(keyboard_);
+  if (pointer_) ReleasePointer();
+  if (keyboard_) ReleaseKeyboard();
   if (keyState_) xkb_state_unref(keyState_);
   if (keymap_) xkb_keymap_unref(keymap_);
   if (xkb_) xkb_context_unref(xkb_);
 }
 
+// Devices come and go (a virtual keyboard lives as long as its client): a
+// capability that goes takes its object with it, one that comes gets a new one.
 void WaylandInput::Capabilities(std::uint32_t capabilities) {
-  wl_seat* seat = nullptr;
-  if ((capabilities & WL_SEAT_CAPABILITY_POINTER) && !pointer_) {
-    seat = session_.Globals().seat;
+  wl_seat* seat = session_.Globals().seat;
+  const bool pointer = capabilities & WL_SEAT_CAPABILITY_POINTER;
+  const bool keyboard = capabilities & WL_SEAT_CAPABILITY_KEYBOARD;
+  if (pointer && !pointer_) {
     pointer_ = wl_seat_get_pointer(seat);
     wl_pointer_add_listener(pointer_, &kPointerListener, this);
+  } else if (!pointer && pointer_) {
+    ReleasePointer();
   }
-  if ((capabilities & WL_SEAT_CAPABILITY_KEYBOARD) && !keyboard_) {
-    seat = session_.Globals().seat;
+  if (keyboard && !keyboard_) {
     keyboard_ = wl_seat_get_keyboard(seat);
     wl_keyboard_add_listener(keyboard_, &kKeyboardListener, this);
+  } else if (!keyboard && keyboard_) {
+    ReleaseKeyboard();
   }
+}
+
+void WaylandInput::ReleasePointer() {
+  if (wl_pointer_get_version(pointer_) >= WL_POINTER_RELEASE_SINCE_VERSION) {
+    wl_pointer_release(pointer_);
+  } else {
+    wl_pointer_destroy(pointer_);
+  }
+  pointer_ = nullptr;
+  pointerOn_ = nullptr;
+}
+
+void WaylandInput::ReleaseKeyboard() {
+  if (wl_keyboard_get_version(keyboard_) >= WL_KEYBOARD_RELEASE_SINCE_VERSION) {
+    wl_keyboard_release(keyboard_);
+  } else {
+    wl_keyboard_destroy(keyboard_);
+  }
+  keyboard_ = nullptr;
+  keysTo_ = nullptr;
 }
 
 // No surface is no cursor; a shown one is left as the compositor has it.

@@ -29,6 +29,8 @@ class WaylandInput {
   static const wl_keyboard_listener kKeyboardListener;
 
   void Capabilities(std::uint32_t capabilities);
+  void ReleasePointer();
+  void ReleaseKeyboard();
   void PointerAt(wl_fixed_t x, wl_fixed_t y);
   void Deliver(wl_surface* surface, InputEvent event);
   void Keymap(std::uint32_t format, int fd, std::uint32_t size);
