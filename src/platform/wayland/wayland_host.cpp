@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/linux/close_newest_first.h"
 #include "platform/linux/run_again.h"
 #include "platform/linux/termination_signals.h"
 #include "platform/wayland/shm_buffer.h"
@@ -281,41 +282,10 @@ void WaylandHost::PumpEvents() {
   timers_.RunDue(clock_.NowMicros());
 }
 
-void WaylandHost::WaitForEvents(std::optional<std::uint64_t> deadlineMicros) {
-  int timeoutMs = -1;
-  if (deadlineMicros) {
-    const std::uint64_t now = clock_.NowMicros();
-    if (*deadlineMicros <= now) return;
-    timeoutMs = static_cast<int>(
-        std::min<std::uint64_t>((*deadlineMicros - now + 999) / 1000, 24u * 3600 * 1000));
-  }
-  Dispatch(timeoutMs);
-}
-
-// Events keep running during the pause, so input ends a long one at once.
-void WaylandHost::Sleep(int ms) {
-  if (ms <= 0) return;
-  const std::uint64_t deadline = clock_.NowMicros() + static_cast<std::uint64_t>(ms) * 1000;
-  for (;;) {
-    PumpEvents();
-    if (clock_.NowMicros() >= deadline) return;
-    const std::optional<std::uint64_t> timer = timers_.NextDeadline();
-    WaitForEvents(timer ? std::min(*timer, deadline) : deadline);
-  }
-}
+void WaylandHost::Sleep(int ms) { waits_.Sleep(ms); }
 
 bool WaylandHost::ServeUntil(const std::function<bool()>& done, int ms) {
-  const bool bounded = ms >= 0;
-  const std::uint64_t end = clock_.NowMicros() + static_cast<std::uint64_t>(std::max(ms, 0)) * 1000;
-  while (!done()) {
-    PumpEvents();
-    if (done()) return true;
-    if (bounded && clock_.NowMicros() >= end) return false;
-    std::optional<std::uint64_t> deadline = timers_.NextDeadline();
-    if (bounded) deadline = deadline ? std::min(*deadline, end) : end;
-    WaitForEvents(deadline);
-  }
-  return true;
+  return waits_.ServeUntil(done, ms);
 }
 
 void WaylandHost::RunUntilNoWindows() {
@@ -338,22 +308,8 @@ void WaylandHost::ConnectionLost() {
   EndProgram();
 }
 
-// Newest first, so a window shown over another closes before it. Each close
-// takes its window off the list, whatever its handler does. A close handler
-// that ends the program again (the scan window's does) skips the windows
-// already closing, which would otherwise stay on the list for ever.
 void WaylandHost::EndProgram() {
-  for (;;) {
-    const auto open = std::find_if(windows_.rbegin(), windows_.rend(),
-                                   [](const WaylandWindow* window) { return !window->Closing(); });
-    if (open == windows_.rend()) break;
-    WaylandWindow* window = *open;
-    try {
-      window->Close();
-    } catch (...) {
-      WindowGone(window);
-    }
-  }
+  CloseNewestFirst<WaylandWindow>(windows_, [this](WaylandWindow* window) { WindowGone(window); });
   wl_display_flush(display_);
   RaiseTerminationSignal();
   if (runAgain_) {

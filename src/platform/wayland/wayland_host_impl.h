@@ -13,6 +13,7 @@
 #include "platform/host.h"
 #include "platform/linux/deadline_timers.h"
 #include "platform/linux/locale_texts.h"
+#include "platform/linux/pump_waits.h"
 #include "platform/linux/steady_clock.h"
 #include "platform/wayland/shm_buffer.h"
 #include "platform/wayland/wayland_globals.h"
@@ -83,7 +84,6 @@ class WaylandHost final : public Host, public WaylandSession {
   // Reads and runs the compositor's events, waiting up to timeoutMs for them (for ever when
   // negative).
   void Dispatch(int timeoutMs);
-  void WaitForEvents(std::optional<std::uint64_t> deadlineMicros);
   void OutputsMayHaveChanged();
   void OwnWindowConfigured(int width, int height);
   // Shows the ordinary window black at its size, so the compositor maps it.
@@ -109,6 +109,8 @@ class WaylandHost final : public Host, public WaylandSession {
   int signalPipe_ = -1;
   SteadyClock clock_;
   DeadlineTimers timers_;
+  PumpWaits waits_{clock_, timers_, [this] { PumpEvents(); },
+                   [this](int timeoutMs) { Dispatch(timeoutMs); }};
   std::vector<WaylandWindow*> windows_;  // open, in the order they opened
   int cursorCount_ = 0;                  // as Windows counts: 0 shown, -1 hidden
 };
