@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/linux/close_newest_first.h"
+#include "platform/linux/window_closing.h"
 #include "platform/linux/run_again.h"
 #include "platform/linux/termination_signals.h"
 #include "platform/wayland/shm_buffer.h"

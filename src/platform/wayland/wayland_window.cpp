@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fractional-scale-v1-client-protocol.h"
+#include "platform/linux/window_closing.h"
 #include "platform/wayland/surface_presenter.h"
 #include "platform/wayland/wayland_globals.h"
 #include "platform/wayland/wayland_picture.h"
@@ -254,13 +255,7 @@ void WaylandWindow::Close() {
     DestroySurface();
     wl_display_flush(session_.Connection());
   };
-  try {
-    if (events_) events_->OnClose();
-  } catch (...) {
-    gone();
-    throw;
-  }
-  gone();
+  CloseAfterHandler(events_, gone);
 }
 
 void WaylandWindow::DestroySurface() {

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/linux/close_newest_first.h"
+#include "platform/linux/window_closing.h"
 #include "platform/linux/run_again.h"
 #include "platform/linux/termination_signals.h"
 #include "platform/x11/x11_host_impl.h"
