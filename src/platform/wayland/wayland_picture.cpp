@@ -37,23 +37,12 @@ WaylandPicture::WaylandPicture(WaylandCanvas& canvas, WaylandPicture* parent,
 
 WaylandPicture::~WaylandPicture() { std::erase(canvas_.boxes, this); }
 
-void WaylandPicture::SetBorder(bool border) {
-  border_ = border;
-  SetBounds(bounds_.left, bounds_.top, bounds_.Width(), bounds_.Height());
-}
+void WaylandPicture::SetBorder(bool border) { frame_.SetBorder(border, image_); }
 
-// The image is the box less its border.
-void WaylandPicture::SetBounds(int x, int y, int w, int h) {
-  bounds_ = {x, y, x + w, y + h};
-  const int inset = border_ ? 2 * kBorder : 0;
-  image_.Resize(w - inset, h - inset);
-}
+void WaylandPicture::SetBounds(int x, int y, int w, int h) { frame_.SetBounds(x, y, w, h, image_); }
 
 Rect WaylandPicture::ImageInWindow() const {
-  const Rect container = parent_ ? parent_->ImageInWindow() : Rect{};
-  const int inset = border_ ? kBorder : 0;
-  const int left = container.left + bounds_.left + inset, top = container.top + bounds_.top + inset;
-  return {left, top, left + image_.Width(), top + image_.Height()};
+  return frame_.ImageIn(parent_ ? parent_->ImageInWindow() : Rect{}, image_);
 }
 
 std::unique_ptr<Picture> WaylandPicture::CreatePicture(const std::string& name,

@@ -10,6 +10,7 @@
 
 #include "platform/host.h"
 #include "platform/linux/box_controls.h"
+#include "platform/linux/box_frame.h"
 #include "platform/wayland/wayland_canvas.h"
 
 // What a window's client area or a picture box makes inside it. Labels and
@@ -42,7 +43,7 @@ class WaylandPicture final : public Picture {
   Surface& Image() override { return image_; }
   void SetBorder(bool border) override;
   void SetBounds(int x, int y, int w, int h) override;
-  Rect Bounds() const override { return bounds_; }
+  Rect Bounds() const override { return frame_.Bounds(); }
   void Refresh() override;
   std::unique_ptr<Picture> CreatePicture(const std::string& name, WindowEvents* events) override;
   std::unique_ptr<Label> CreateLabel(const std::string& name, const LabelStyle& style) override;
@@ -62,13 +63,10 @@ class WaylandPicture final : public Picture {
   bool PressControls(int x, int y);
 
  private:
-  static constexpr int kBorder = 2;
-
   WaylandCanvas& canvas_;
   WaylandPicture* parent_;
   Surface image_;
   WindowEvents* events_;
-  Rect bounds_;
-  bool border_ = false;
+  BoxFrame frame_;
   BoxControls controls_;
 };
