@@ -4,7 +4,9 @@
 # window of a private Xvfb, whose screenshot is the output's pixels. The grid is laid out at
 # 144 dpi, as the Windows program's at 150 %: icons of 48 and a spacing of 4 in device pixels,
 # every icon at rest whole in its cell. KWin's binary carries a file capability that a container
-# may refuse, so a copy without it runs, as the user.
+# may refuse, so a copy without it runs, as the user. The pointer moved over KWin's window ends
+# the display. Then `pikrim -when-idle 1`, told of idleness by KWin's ext-idle-notify-v1, shows
+# the display by itself, a key ends it, and it shows again after another idle second.
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../x11_lib.sh"
 
@@ -25,6 +27,8 @@ x11_start_user_program kwin.log kwin_as_user env QT_QPA_PLATFORM=offscreen KWIN_
   "$kwin" --x11-display "$DISPLAY" --width 1280 --height 720 --scale 1.5 --socket pikrim-kwin
 pikrim_wait_until 20 test -S "$runtime/pikrim-kwin" ||
   e2e_fail "KWin made no socket within 20 s (see $E2E_OUT/kwin.log)"
+# Ended by its own id, which the runner's is not.
+x11_user_pids+=($(pgrep -u "$x11_user" -f -- "$kwin --x11-display"))
 kwin_as_user wayland-info >"$E2E_OUT/wayland-info.txt" 2>&1
 grep -q wp_fractional_scale_manager_v1 "$E2E_OUT/wayland-info.txt" ||
   e2e_fail "KWin offers no fractional-scale-v1 (see $E2E_OUT/wayland-info.txt)"
@@ -53,5 +57,34 @@ x11_start_user_program pikrim.log kwin_as_user env XDG_DATA_DIRS="$system" \
   -background '#0000ff' -pause 0
 shot=$(x11_wait_screen 40 grid_checked) || e2e_fail "no grid of 48-pixel icons within 40 s: $(<"$E2E_OUT/grid.txt")"
 mv "$shot" "$E2E_OUT/grid.png"
-pikrim_alive "$x11_user_pid" || e2e_fail "pikrim ended (see $E2E_OUT/pikrim.log)"
-e2e_pass "at scale 1.5: $(<"$E2E_OUT/grid.txt")"
+layout=$(<"$E2E_OUT/grid.txt")
+x11_pointer_ends_user_pikrim
+
+# kwin_key KEY: the key pressed in KWin's window, which passes it to its seat.
+kwin_key() {
+  local id
+  id=$(xwininfo -root -tree | awk '/Wayland Compositor/ { print $1; exit }')
+  [[ -n $id ]] || e2e_fail "KWin's window is not on the X screen"
+  timeout 5 xdotool windowfocus --sync "$id"
+  timeout 5 xdotool key "$1"
+}
+
+# only_the_watcher_left: no display of the -when-idle pikrim shows, only the pikrim that waits.
+only_the_watcher_left() {
+  (($(x11_user_pikrims | wc -l) <= 1))
+}
+
+x11_start_user_program idle.log kwin_as_user env XDG_DATA_DIRS="$system" \
+  "$(x11_installed_pikrim)" -when-idle 1 -background '#0000ff' -pause 0
+watcher=$x11_user_pid
+for round in first second; do
+  shot=$(x11_wait_screen 20 grid_checked) ||
+    e2e_fail "-when-idle 1 showed no grid the $round time within 20 s (see $E2E_OUT/idle.log)"
+  mv "$shot" "$E2E_OUT/idle-$round.png"
+  kwin_key a
+  pikrim_wait_until 3 only_the_watcher_left ||
+    e2e_fail "the $round display still shows 3 s after a key: $(x11_user_pikrims)"
+  pikrim_alive "$watcher" || e2e_fail "pikrim -when-idle ended with its display (see $E2E_OUT/idle.log)"
+done
+e2e_pass "at scale 1.5: $layout; ended by the pointer; -when-idle showed the display twice and" \
+  "a key ended each"
