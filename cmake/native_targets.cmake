@@ -23,7 +23,8 @@ enable_testing()
 include(GoogleTest)
 
 file(GLOB_RECURSE PIKRIM_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
-list(FILTER PIKRIM_TEST_SOURCES EXCLUDE REGEX "/tests/(e2e|fuzz|win32|platform/(x11|linux))/")
+list(FILTER PIKRIM_TEST_SOURCES EXCLUDE REGEX
+     "/tests/(e2e|fuzz|win32|platform/(x11|linux|wayland))/")
 add_executable(pikrim_tests ${PIKRIM_TEST_SOURCES})
 target_include_directories(pikrim_tests PRIVATE tests)
 target_link_libraries(pikrim_tests PRIVATE pikrim_fakes GTest::gtest GTest::gtest_main GTest::gmock)

@@ -40,3 +40,8 @@ endfunction()
 
 pikrim_wayland_protocol(pikrim_wayland_protocols ${PIKRIM_WAYLAND_PROTOCOLS})
 
+# The Wayland host, and the idleness watch of -when-idle.
+file(GLOB PIKRIM_WAYLAND_SOURCES CONFIGURE_DEPENDS src/platform/wayland/*.cpp)
+add_library(pikrim_wayland STATIC ${PIKRIM_WAYLAND_SOURCES})
+target_link_libraries(pikrim_wayland PUBLIC pikrim_core pikrim_linux_host
+                                     PRIVATE pikrim_wayland_protocols Threads::Threads)

@@ -44,7 +44,7 @@ target_link_libraries(pikrim_x11 PUBLIC PkgConfig::PIKRIM_X11_HOST_LIBS)
 # pikrim, the program.
 file(GLOB PIKRIM_X11_APP_SOURCES CONFIGURE_DEPENDS src/apps/x11/*.cpp)
 add_executable(pikrim ${PIKRIM_X11_APP_SOURCES})
-target_link_libraries(pikrim PRIVATE pikrim_x11)
+target_link_libraries(pikrim PRIVATE pikrim_x11 pikrim_wayland)
 set_target_properties(pikrim PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Installing: the program where XScreenSaver looks for hacks, its settings description where

@@ -1,11 +1,11 @@
 # The Linux program's tests: its host library's unit tests, checks of its installed files and
 # packages, and the Linux side of the e2e cross-check of executables' icons.
 file(GLOB_RECURSE PIKRIM_X11_TEST_SOURCES CONFIGURE_DEPENDS tests/platform/x11/*.cpp
-     tests/platform/linux/*.cpp)
+     tests/platform/linux/*.cpp tests/platform/wayland/*.cpp)
 add_executable(pikrim_x11_tests ${PIKRIM_X11_TEST_SOURCES})
 target_include_directories(pikrim_x11_tests PRIVATE tests)
-target_link_libraries(pikrim_x11_tests PRIVATE pikrim_x11 pikrim_fakes GTest::gtest GTest::gtest_main
-                                               GTest::gmock)
+target_link_libraries(pikrim_x11_tests PRIVATE pikrim_x11 pikrim_wayland pikrim_fakes GTest::gtest
+                                               GTest::gtest_main GTest::gmock)
 gtest_discover_tests(pikrim_x11_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${PIKRIM_TEST_PROPERTIES})
 # The cases that need an X server run once more inside a private Xvfb.
 find_program(XVFB_RUN xvfb-run)

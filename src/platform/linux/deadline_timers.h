@@ -1,4 +1,4 @@
-// The X11 host's timers: deadlines on the host's clock, run by the event pump.
+// The Linux hosts' timers: deadlines on the host's clock, run by the event pump.
 #pragma once
 
 #include <cstdint>

@@ -52,6 +52,13 @@ void ResetTerminationSignals() {
   for (const int signal : kSignals) sigaction(signal, &action, nullptr);
 }
 
+void HoldTerminationSignals(bool held) {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (const int signal : kSignals) sigaddset(&signals, signal);
+  sigprocmask(held ? SIG_BLOCK : SIG_UNBLOCK, &signals, nullptr);
+}
+
 void RaiseTerminationSignal() {
   const int signal = arrived;
   if (signal == 0) return;

@@ -14,6 +14,9 @@ bool TerminationPending();
 // Gives every termination signal its default action again, as a forked
 // child's work needs: a signal for it must end it, not wake the parent.
 void ResetTerminationSignals();
+// Blocks the termination signals, or unblocks them. Held across a fork, none
+// reaches the child before it has reset them, which would wake the parent.
+void HoldTerminationSignals(bool held);
 // Ends the process by the termination signal that arrived, its handler reset
 // to the default; returns when none arrived.
 void RaiseTerminationSignal();

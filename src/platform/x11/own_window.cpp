@@ -5,10 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
+#include "platform/linux/child_end.h"
 #include "platform/linux/locale_texts.h"
 #include "platform/linux/termination_signals.h"
 #include "platform/x11/window_caption.h"
@@ -28,21 +27,6 @@ constexpr int kLeastEdge = 64;  // smaller, no icon cell would fit
     raise(WTERMSIG(status));
   }
   std::exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
-}
-
-// Asks the child to end as the daemon would, and waits; after two seconds it is killed.
-void EndChild(pid_t child) {
-  kill(child, SIGTERM);
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  int status = 0;
-  while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > giveUp) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
 }
 
 void SetNames(Display* display, XWindow window, const std::string& title) {

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/linux/window_closing.h"
+#include "platform/linux/run_again.h"
 #include "platform/linux/termination_signals.h"
 #include "platform/x11/x11_host_impl.h"
 #include "platform/x11/x11_window.h"
@@ -250,60 +252,23 @@ void X11Host::PumpEvents() {
   timers_.RunDue(clock_.NowMicros());
 }
 
-void X11Host::WaitForEvents(std::optional<std::uint64_t> deadlineMicros) {
+void X11Host::WaitForEvents(int timeoutMs) {
   XFlush(display_);
   if (XPending(display_) > 0) return;
-  int timeoutMs = -1;
-  if (deadlineMicros) {
-    const std::uint64_t now = clock_.NowMicros();
-    if (*deadlineMicros <= now) return;
-    timeoutMs = static_cast<int>(
-        std::min<std::uint64_t>((*deadlineMicros - now + 999) / 1000, 24u * 3600 * 1000));
-  }
   pollfd waited[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signalPipe_, POLLIN, 0}};
   poll(waited, signalPipe_ >= 0 ? 2 : 1, timeoutMs);
 }
 
-// Events keep running during the pause, so input ends a long one at once.
-void X11Host::Sleep(int ms) {
-  if (ms <= 0) return;
-  const std::uint64_t deadline = clock_.NowMicros() + static_cast<std::uint64_t>(ms) * 1000;
-  for (;;) {
-    PumpEvents();
-    if (clock_.NowMicros() >= deadline) return;
-    const std::optional<std::uint64_t> timer = timers_.NextDeadline();
-    WaitForEvents(timer ? std::min(*timer, deadline) : deadline);
-  }
-}
+void X11Host::Sleep(int ms) { waits_.Sleep(ms); }
 
-void X11Host::ServeUntil(const std::function<bool()>& done) {
-  while (!done()) {
-    PumpEvents();
-    if (done()) return;
-    WaitForEvents(timers_.NextDeadline());
-  }
-}
+void X11Host::ServeUntil(const std::function<bool()>& done) { waits_.ServeUntil(done); }
 
 void X11Host::RunUntilNoWindows() {
   ServeUntil([this] { return windows_.empty(); });
 }
 
-// Newest first, so a window shown over another closes before it. Each close
-// takes its window off the list, whatever its handler does. A close handler
-// that ends the program again (the scan window's does) skips the windows
-// already closing, which would otherwise stay on the list for ever.
 void X11Host::EndProgram() {
-  for (;;) {
-    const auto open = std::find_if(windows_.rbegin(), windows_.rend(),
-                                   [](const X11Window* window) { return !window->Closing(); });
-    if (open == windows_.rend()) break;
-    X11Window* window = *open;
-    try {
-      window->Close();
-    } catch (...) {
-      WindowGone(window);
-    }
-  }
+  CloseNewestFirst<X11Window>(windows_, [this](X11Window* window) { WindowGone(window); });
   XSync(display_, False);
   RaiseTerminationSignal();
   if (runAgain_) RunAgain();
@@ -311,24 +276,10 @@ void X11Host::EndProgram() {
 }
 
 // A display keeps the layout of its start, so a window drawn into that
-// changes size gets the program anew, with the same id and arguments. The
-// program's own file is run by its name, which the process keeps (ps, pgrep);
-// /proc/self/exe serves when that file has gone (replaced by an upgrade).
+// changes size gets the program anew, with the same id and arguments.
 void X11Host::RunAgain() {
   XCloseDisplay(display_);
-  std::vector<char*> argv;
-  for (std::string& argument : arguments_) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  char self[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (length > 0) {
-    self[length] = '\0';
-    execv(self, argv.data());
-  }
-  execv("/proc/self/exe", argv.data());
-  const std::string why = std::strerror(errno);
-  Report(FillIn(LocaleText("cannot start again at the window's new size: %s"), {why}));
-  std::exit(1);
+  RunProgramAgain(arguments_);
 }
 
 void X11Host::Dispatch(XEvent& event) {

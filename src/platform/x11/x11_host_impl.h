@@ -11,10 +11,11 @@
 
 #include "platform/host.h"
 #include "platform/linux/deadline_timers.h"
-#include "platform/x11/frame_rate_overlay.h"
 #include "platform/linux/locale_texts.h"
-#include "platform/x11/monitors.h"
+#include "platform/linux/pump_waits.h"
 #include "platform/linux/steady_clock.h"
+#include "platform/x11/frame_rate_overlay.h"
+#include "platform/x11/monitors.h"
 #include "platform/x11/x11_session.h"
 #include "platform/x11/ximage_pixel_store.h"
 #include "platform/x11/xlib.h"
@@ -74,8 +75,8 @@ class X11Host final : public Host, public X11Session {
  private:
   void Dispatch(XEvent& event);
   void ScreenMayHaveChanged();
-  // Waits until an X event or a signal arrives, or until the deadline (none: for ever).
-  void WaitForEvents(std::optional<std::uint64_t> deadlineMicros);
+  // Waits until an X event or a signal arrives, or timeoutMs pass (for ever when negative).
+  void WaitForEvents(int timeoutMs);
   void EndIfTerminated();
   [[noreturn]] void RunAgain();
 
@@ -95,6 +96,8 @@ class X11Host final : public Host, public X11Session {
   int signalPipe_ = -1;
   SteadyClock clock_;
   DeadlineTimers timers_;
+  PumpWaits waits_{clock_, timers_, [this] { PumpEvents(); },
+                   [this](int timeoutMs) { WaitForEvents(timeoutMs); }};
   std::vector<X11Window*> windows_;  // open, in the order they opened
   int cursorCount_ = 0;              // as Windows counts: 0 shown, -1 hidden
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/raster/rects_to_present.h"
-#include "platform/linux/record_controls.h"
 #include "platform/linux/box_labels.h"
+#include "platform/linux/record_controls.h"
+#include "platform/raster/rects_to_present.h"
 
 namespace {
 
@@ -44,23 +44,12 @@ X11Picture::X11Picture(X11Canvas& canvas, X11Picture* parent, const std::string&
 
 X11Picture::~X11Picture() { std::erase(canvas_.boxes, this); }
 
-void X11Picture::SetBorder(bool border) {
-  border_ = border;
-  SetBounds(bounds_.left, bounds_.top, bounds_.Width(), bounds_.Height());
-}
+void X11Picture::SetBorder(bool border) { frame_.SetBorder(border, image_); }
 
-// The image is the box less its border.
-void X11Picture::SetBounds(int x, int y, int w, int h) {
-  bounds_ = {x, y, x + w, y + h};
-  const int inset = border_ ? 2 * kBorder : 0;
-  image_.Resize(w - inset, h - inset);
-}
+void X11Picture::SetBounds(int x, int y, int w, int h) { frame_.SetBounds(x, y, w, h, image_); }
 
 Rect X11Picture::ImageInWindow() const {
-  const Rect container = parent_ ? parent_->ImageInWindow() : Rect{};
-  const int inset = border_ ? kBorder : 0;
-  const int left = container.left + bounds_.left + inset, top = container.top + bounds_.top + inset;
-  return {left, top, left + image_.Width(), top + image_.Height()};
+  return frame_.ImageIn(parent_ ? parent_->ImageInWindow() : Rect{}, image_);
 }
 
 std::unique_ptr<Picture> X11Picture::CreatePicture(const std::string& name, WindowEvents* events) {

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "platform/host.h"
-#include "platform/x11/frame_rate_overlay.h"
 #include "platform/linux/box_controls.h"
+#include "platform/linux/box_frame.h"
+#include "platform/x11/frame_rate_overlay.h"
 #include "platform/x11/x11_canvas.h"
 #include "platform/x11/ximage_pixel_store.h"
 
@@ -45,7 +46,7 @@ class X11Picture final : public Picture {
   Surface& Image() override { return image_; }
   void SetBorder(bool border) override;
   void SetBounds(int x, int y, int w, int h) override;
-  Rect Bounds() const override { return bounds_; }
+  Rect Bounds() const override { return frame_.Bounds(); }
   void Refresh() override;
   std::unique_ptr<Picture> CreatePicture(const std::string& name, WindowEvents* events) override;
   std::unique_ptr<Label> CreateLabel(const std::string& name, const LabelStyle& style) override;
@@ -67,8 +68,6 @@ class X11Picture final : public Picture {
   bool PressControls(int x, int y);
 
  private:
-  static constexpr int kBorder = 2;
-
   FrameRateOverlay* FiguresOver() const;
 
   X11Canvas& canvas_;
@@ -76,7 +75,6 @@ class X11Picture final : public Picture {
   XImagePixelStore* store_;  // owned by image_
   Surface image_;
   WindowEvents* events_;
-  Rect bounds_;
-  bool border_ = false;
+  BoxFrame frame_;
   BoxControls controls_;
 };

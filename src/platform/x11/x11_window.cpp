@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/linux/input_routing.h"
+#include "platform/linux/window_closing.h"
 #include "platform/x11/window_caption.h"
 #include "platform/x11/x11_picture.h"
 
@@ -106,13 +107,7 @@ void X11Window::Close() {
     if (owned_) XDestroyWindow(session_.Connection(), canvas_.target);
     XFlush(session_.Connection());
   };
-  try {
-    if (events_) events_->OnClose();
-  } catch (...) {
-    gone();
-    throw;
-  }
-  gone();
+  CloseAfterHandler(events_, gone);
 }
 
 void X11Window::MakeChildOf(NativeHandle parent) {
