@@ -16,6 +16,7 @@ pikrim_packages=(
   libgdk-pixbuf-2.0-dev librsvg2-common adwaita-icon-theme hicolor-icon-theme  # the X11 program
   libwayland-dev wayland-protocols libxkbcommon-dev  # the Wayland host: its protocols' code by wayland-scanner
   sway swayidle grim wtype wayland-utils  # the compositor, launcher, screenshots and keys of its checks
+  kwin-wayland  # the compositor of its fractional-scale check, nested in Xvfb
   xscreensaver  # the daemon and settings program the X11 program is checked under
   mate-screensaver xsecurelock xautolock xss-lock  # the other savers and launchers of its checks
   dbus-daemon python3-gi gir1.2-glib-2.0  # the xss-lock case's own system bus and logind stand-in

@@ -34,6 +34,16 @@ const wl_registry_listener WaylandGlobals::kListener = {
                         std::uint32_t name) { static_cast<WaylandGlobals*>(data)->Remove(name); },
 };
 
+const wl_seat_listener WaylandGlobals::kSeatListener = {
+    .capabilities =
+        [](void* data, wl_seat*, std::uint32_t capabilities) {
+          auto* self = static_cast<WaylandGlobals*>(data);
+          self->seatCapabilities = capabilities;
+          if (self->onSeatCapabilities) self->onSeatCapabilities(capabilities);
+        },
+    .name = [](void*, wl_seat*, const char*) {},
+};
+
 WaylandGlobals::WaylandGlobals(wl_display* display) : registry_(wl_display_get_registry(display)) {
   wl_registry_add_listener(registry_, &kListener, this);
 }
@@ -61,6 +71,7 @@ void WaylandGlobals::Announce(std::uint32_t name, const char* interface, std::ui
     shm = Bind<wl_shm>(registry_, name, &wl_shm_interface, version, 1);
   } else if (is(wl_seat_interface) && !seat) {
     seat = Bind<wl_seat>(registry_, name, &wl_seat_interface, version, 5);
+    wl_seat_add_listener(seat, &kSeatListener, this);
   } else if (is(xdg_wm_base_interface) && !wmBase) {
     wmBase = Bind<xdg_wm_base>(registry_, name, &xdg_wm_base_interface, version, 2);
     xdg_wm_base_add_listener(wmBase, &kWmBaseListener, nullptr);

@@ -6,6 +6,7 @@
 #include <wayland-client.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,10 @@ class WaylandGlobals {
   wp_fractional_scale_manager_v1* fractionalScale = nullptr;
   zxdg_output_manager_v1* outputManager = nullptr;
   std::vector<std::unique_ptr<WaylandOutput>> outputs;  // in the order the compositor named them
+  // The seat's devices as last told (WL_SEAT_CAPABILITY_*), and who hears of
+  // changes: the compositor tells them once at the start, before anyone listens.
+  std::uint32_t seatCapabilities = 0;
+  std::function<void(std::uint32_t)> onSeatCapabilities;
 
   // Asks each output for its xdg-output description.
   void DescribeOutputs();
@@ -45,6 +50,7 @@ class WaylandGlobals {
 
  private:
   static const wl_registry_listener kListener;
+  static const wl_seat_listener kSeatListener;
   void Announce(std::uint32_t name, const char* interface, std::uint32_t version);
   void Remove(std::uint32_t name);
 

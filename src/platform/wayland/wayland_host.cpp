@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/linux/window_closing.h"
 #include "platform/linux/run_again.h"
 #include "platform/linux/termination_signals.h"
+#include "platform/linux/window_closing.h"
 #include "platform/wayland/shm_buffer.h"
 #include "platform/wayland/wayland_host_impl.h"
 #include "platform/wayland/wayland_window.h"
@@ -81,7 +81,7 @@ WaylandHost::WaylandHost(wl_display* display, std::unique_ptr<WaylandGlobals> gl
     : display_(display), globals_(std::move(globals)), arguments_(std::move(arguments)) {
   PlaceOutputs(grid);
   globals_->TakeOutputsAsStart();
-  input_ = std::make_unique<WaylandInput>(*this, globals_->seat);
+  input_ = std::make_unique<WaylandInput>(*this);
   timers_.SetClock([this] { return clock_.NowMicros(); });
   signalPipe_ = CatchTerminationSignals();
 }

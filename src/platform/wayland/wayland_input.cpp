@@ -31,12 +31,6 @@ unsigned XButtonOfEvdev(std::uint32_t code) {
   }
 }
 
-const wl_seat_listener WaylandInput::kSeatListener = {
-    .capabilities = [](void* data, wl_seat*,
-                       std::uint32_t capabilities) { Self(data)->Capabilities(capabilities); },
-    .name = [](void*, wl_seat*, const char*) {},
-};
-
 const wl_pointer_listener WaylandInput::kPointerListener = {
     .enter =
         [](void* data, wl_pointer*, std::uint32_t serial, wl_surface* surface, wl_fixed_t x,
@@ -88,12 +82,16 @@ const wl_keyboard_listener WaylandInput::kKeyboardListener = {
     .repeat_info = [](void*, wl_keyboard*, int, int) {},
 };
 
-WaylandInput::WaylandInput(WaylandSession& session, wl_seat* seat)
+WaylandInput::WaylandInput(WaylandSession& session)
     : session_(session), xkb_(xkb_context_new(XKB_CONTEXT_NO_FLAGS)) {
-  if (seat) wl_seat_add_listener(seat, &kSeatListener, this);
+  WaylandGlobals& globals = session_.Globals();
+  if (!globals.seat) return;
+  globals.onSeatCapabilities = [this](std::uint32_t capabilities) { Capabilities(capabilities); };
+  Capabilities(globals.seatCapabilities);
 }
 
 WaylandInput::~WaylandInput() {
+  session_.Globals().onSeatCapabilities = nullptr;
   if (pointer_) ReleasePointer();
   if (keyboard_) ReleaseKeyboard();
   if (keyState_) xkb_state_unref(keyState_);

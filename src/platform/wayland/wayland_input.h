@@ -15,7 +15,7 @@
 
 class WaylandInput {
  public:
-  WaylandInput(WaylandSession& session, wl_seat* seat);
+  explicit WaylandInput(WaylandSession& session);
   WaylandInput(const WaylandInput&) = delete;
   WaylandInput& operator=(const WaylandInput&) = delete;
   ~WaylandInput();
@@ -24,7 +24,6 @@ class WaylandInput {
   void ApplyCursor(bool hidden);
 
  private:
-  static const wl_seat_listener kSeatListener;
   static const wl_pointer_listener kPointerListener;
   static const wl_keyboard_listener kKeyboardListener;
 
