@@ -18,10 +18,7 @@
 #include <string>
 
 #include "display_wait.h"
-// The layer shell names an argument "namespace", a word C++ keeps for itself.
-#define namespace namespace_
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
-#undef namespace
 
 namespace {
 

@@ -251,10 +251,31 @@ wayland_start_pikrim() {
   x11_pid=$!
 }
 
+# wayland_start_program LOG COMMAND...: starts another program as the user in the compositor's
+# session (swayidle), its output in $E2E_OUT/LOG; its id (the program's own) in
+# wayland_program_pid, ended by the clean-up.
+wayland_program_pid=
+wayland_start_program() {
+  local log=$E2E_OUT/$1
+  shift
+  x11_user_prefix_set
+  "${x11_user_prefix[@]}" "$@" >>"$log" 2>&1 </dev/null &
+  wayland_program_pid=$!
+  x11_user_pids+=("$wayland_program_pid")
+}
+
+# wayland_pikrim_said: pikrim's last line of output, for a failure's message: " (pikrim: ...)",
+# or nothing when it said nothing.
+wayland_pikrim_said() {
+  local said
+  said=$(tail -n 1 "$E2E_OUT/pikrim.log" 2>/dev/null || true)
+  [[ -z $said ]] || echo " (pikrim: $said)"
+}
+
 # wayland_wait_display SECONDS: waits until pikrim's surface covers the first output's corner.
 wayland_wait_display() {
   x11_wait_screen "$1" wayland_shows_pikrim >/dev/null ||
-    e2e_fail "pikrim showed nothing within $1 s ($(tail -n 1 "$E2E_OUT/pikrim.log" 2>/dev/null))"
+    e2e_fail "pikrim showed nothing within $1 s$(wayland_pikrim_said)"
 }
 
 # wayland_wait_grid SECONDS WHAT [AREA]: waits for a layout whose grid (AREA, by default the one
@@ -263,6 +284,6 @@ wayland_wait_display() {
 wayland_wait_grid() {
   local shot
   shot=$(x11_wait_screen "$1" x11_grid_filled "${3:-$x11_default_grid}") ||
-    e2e_fail "the grid did not fill with icons within $1 s of $2"
+    e2e_fail "the grid did not fill with icons within $1 s of $2$(wayland_pikrim_said)"
   cp "$shot" "$E2E_OUT/grid.png"
 }

@@ -59,10 +59,11 @@ x11_icons() {
   done
 }
 
-# x11_large_theme SIZES: SIZES size folders of 100 empty PNGs each in the home's hicolor theme, so
-# a scan takes seconds; it lists 100 icons (icon1 to icon100) from them.
+# x11_large_theme SIZES [THEME]: SIZES size folders of 100 empty PNGs each in the home's hicolor
+# theme (or the theme folder THEME), so a scan takes seconds; it lists 100 icons (icon1 to
+# icon100) from them.
 x11_large_theme() {
-  local themes=$XDG_DATA_HOME/icons/hicolor n
+  local themes=${2:-$XDG_DATA_HOME/icons/hicolor} n
   for n in $(seq 1 "$1"); do
     mkdir -p "$themes/${n}x$n/apps"
     (cd "$themes/${n}x$n/apps" && touch icon{1..100}.png)
