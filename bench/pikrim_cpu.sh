@@ -36,6 +36,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/scripts/build.sh"
 source "$here/scripts/xvfb.sh"
+source "$here/bench/cpu_share.sh"
 
 build=${PIKRIM_NATIVE_BUILD:-$(pikrim_build_dir native)}
 program=$build/pikrim
@@ -58,26 +59,6 @@ export XDG_DATA_HOME=$home/data XDG_DATA_DIRS=/usr/share
 unset XSCREENSAVER_WINDOW WINEPREFIX
 PIKRIM_XVFB_SCREEN=1920x1080x24 pikrim_xvfb_start "$home"
 list=$XDG_CACHE_HOME/pikrim/ピクリム.pth
-hz=$(getconf CLK_TCK)
-
-# Clock ticks of user and system time the process PID has used.
-cpu_ticks() {
-  awk '{ print $14 + $15 }' "/proc/$1/stat"
-}
-
-peak_kb() {
-  awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"
-}
-
-now_ms() {
-  local t=${EPOCHREALTIME/./}
-  echo $((t / 1000))
-}
-
-# percent TICKS MS: the share of one core.
-percent() {
-  awk -v t="$1" -v hz="$hz" -v ms="$2" 'BEGIN { printf "%.1f", 100000 * t / hz / ms }'
-}
 
 alive_or_fail() {
   pikrim_alive "$pid" || {
@@ -89,40 +70,12 @@ alive_or_fail() {
 # A point of the run: its time and both processes' ticks.
 mark() {
   alive_or_fail
-  echo "$(now_ms) $(cpu_ticks "$pid") $(cpu_ticks "$pikrim_xvfb_pid")"
+  cpu_mark "$pid" "$pikrim_xvfb_pid"
 }
 
 # report NAME FROM TO [AIM]: the shares of one core between two marks.
 report() {
-  local name=$1 aim=${4:+ (aim < $4)}
-  read -r t0 p0 x0 <<<"$2"
-  read -r t1 p1 x1 <<<"$3"
-  echo "percent pikrim_${name} $(percent $((p1 - p0)) $((t1 - t0))) over $(awk -v ms=$((t1 - t0)) 'BEGIN { printf "%.1f", ms / 1000 }') s$aim"
-  echo "percent Xvfb_${name} $(percent $((x1 - x0)) $((t1 - t0)))"
-}
-
-# Waits until the X server's share over the last second reaches the dance's; gives the mark a
-# second before (the fill's end) and the mark then (the dance's start), one a line.
-await_dance() {
-  local window=() m share
-  local deadline=$(($(now_ms) + 300000))
-  while (($(now_ms) < deadline)); do
-    m=$(mark)
-    window+=("$m")
-    ((${#window[@]} > 5)) && window=("${window[@]:1}")
-    if ((${#window[@]} == 5)); then
-      read -r t0 _ x0 <<<"${window[0]}"
-      read -r t1 _ x1 <<<"$m"
-      share=$(percent $((x1 - x0)) $((t1 - t0)))
-      if awk -v s="$share" -v a="$dance_xvfb" 'BEGIN { exit !(s >= a) }'; then
-        printf '%s\n%s\n' "${window[0]}" "$m"
-        return
-      fi
-    fi
-    sleep 0.25
-  done
-  echo "no dance within 300 s" >&2
-  exit 1
+  cpu_report pikrim Xvfb "$@"
 }
 
 # The pointer is parked first: a movement ends the display.
@@ -146,13 +99,14 @@ for run in "1 322" "2 322" "3 201"; do
   sleep 5
   up=$(mark)
   report "startup_clear$clear" "$start" "$up"
-  peaks="$(peak_kb "$pid") after start-up"
-  { read -r filled && read -r dance; } < <(await_dance) || exit 1
+  peaks="$(cpu_peak_kb "$pid") after start-up"
+  { read -r filled && read -r dance; } < <(cpu_await_server_share "$pid" "$pikrim_xvfb_pid" "$dance_xvfb" 300) ||
+    exit 1
   report "fill_clear$clear" "$up" "$filled" 3
-  peaks+=", $(peak_kb "$pid") after the fill"
+  peaks+=", $(cpu_peak_kb "$pid") after the fill"
   sleep "$(awk -v f="$frames" 'BEGIN { printf "%.2f", f * 0.040 }')"
   report "dance_clear$clear" "$dance" "$(mark)" 8
-  peak=$(peak_kb "$pid")
+  peak=$(cpu_peak_kb "$pid")
   echo "kB pikrim_VmHWM_clear$clear $peaks, $peak after the dance"
   ((peak > highest)) && highest=$peak
   pikrim_end_process "$pid"

@@ -39,6 +39,7 @@ endif()
 gtest_discover_tests(pikrim_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${PIKRIM_TEST_PROPERTIES})
 
 include(cmake/x11_tests.cmake)
+include(cmake/wayland_tests.cmake)
 
 add_subdirectory(src/apps/render)
 

@@ -3,9 +3,10 @@
 icon size and the spacing: the grid of columns x rows cells of icon size + 2 x spacing pixels,
 centred (an odd leftover pixel on the right and bottom), is the only area that is not black,
 and icons at rest fill exactly the squares of their cells with the background in the margin
-around them.
+around them. An icon at rest is a square of one colour, or with ICON (a picture of ICON_SIZE
+pixels) exactly that picture's pixels: drawn whole, at its own size, unblurred.
 
-Usage: grid_cells.py SCREENSHOT ICON_SIZE SPACING BACKGROUND(RRGGBB) LEAST_AT_REST
+Usage: grid_cells.py SCREENSHOT ICON_SIZE SPACING BACKGROUND(RRGGBB) LEAST_AT_REST [ICON]
 Prints one line; exits 0 when the checks hold, 1 on a fault, 2 when fewer than LEAST_AT_REST
 icons are at rest in their cells yet or the screen is still black (a later screenshot may do).
 """
@@ -38,10 +39,16 @@ def lit_box(width, height, pixels):
 
 
 def main():
-    if len(sys.argv) != 6:
+    if len(sys.argv) not in (6, 7):
         sys.exit(__doc__)
     path, size, spacing, background, least = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), \
         bytes.fromhex(sys.argv[4]), int(sys.argv[5])
+    icon_rows = None
+    if len(sys.argv) == 7:
+        icon_w, icon_h, icon = read_screen(sys.argv[6])
+        if (icon_w, icon_h) != (size, size):
+            sys.exit("the icon %s is %d x %d, not %d x %d" % (sys.argv[6], icon_w, icon_h, size, size))
+        icon_rows = [icon[3 * size * i:3 * size * (i + 1)] for i in range(size)]
     width, height, pixels = read_screen(path)
     cell = size + 2 * spacing
     columns, rows = width // cell, height // cell
@@ -60,14 +67,19 @@ def main():
         start = 3 * (y * width + x)
         return pixels[start:start + 3 * n]
 
-    # An icon at rest: its square of one colour other than the background, and the background
-    # on the square's ring one pixel outside it.
+    def holds_icon(x, y):
+        if icon_rows:
+            return all(run(x, y + i, size) == icon_rows[i] for i in range(size))
+        colour = run(x, y, 1)
+        return colour != background and all(run(x, y + i, size) == colour * size for i in range(size))
+
+    # An icon at rest: its square holds the icon, and the background is on the square's ring one
+    # pixel outside it.
     at_rest = []
     for c in range(columns):
         for r in range(rows):
             x, y = left + c * cell + spacing, top + r * cell + spacing
-            colour = run(x, y, 1)
-            if colour == background or any(run(x, y + i, size) != colour * size for i in range(size)):
+            if not holds_icon(x, y):
                 continue
             if spacing and (run(x - 1, y - 1, size + 2) != background * (size + 2) or
                             run(x - 1, y + size, size + 2) != background * (size + 2) or

@@ -59,10 +59,11 @@ x11_icons() {
   done
 }
 
-# x11_large_theme SIZES: SIZES size folders of 100 empty PNGs each in the home's hicolor theme, so
-# a scan takes seconds; it lists 100 icons (icon1 to icon100) from them.
+# x11_large_theme SIZES [THEME]: SIZES size folders of 100 empty PNGs each in the home's hicolor
+# theme (or the theme folder THEME), so a scan takes seconds; it lists 100 icons (icon1 to
+# icon100) from them.
 x11_large_theme() {
-  local themes=$XDG_DATA_HOME/icons/hicolor n
+  local themes=${2:-$XDG_DATA_HOME/icons/hicolor} n
   for n in $(seq 1 "$1"); do
     mkdir -p "$themes/${n}x$n/apps"
     (cd "$themes/${n}x$n/apps" && touch icon{1..100}.png)
@@ -131,6 +132,10 @@ x11_terminate() {
     e2e_fail "ended with status $x11_status after SIG$signal, not by the signal"
 }
 
+# The function that saves a screenshot as $E2E_OUT/NAME.png and prints its path: X's, or the
+# Wayland compositor's of wayland_lib.sh.
+x11_screenshot=e2e_screenshot
+
 # x11_wait_screen SECONDS TEST ARG...: takes screenshots until `TEST FILE ARG...` holds for one;
 # prints that screenshot's path, fails after SECONDS.
 x11_wait_screen() {
@@ -141,7 +146,7 @@ x11_wait_screen() {
   local deadline=$(($(pikrim_now_ms) + seconds * 1000)) n=0
   while (($(pikrim_now_ms) < deadline)); do
     n=$((n + 1))
-    shot=$(e2e_screenshot "wait-$n")
+    shot=$("$x11_screenshot" "wait-$n")
     if "$test" "$shot" "$@"; then
       echo "$shot"
       return 0
@@ -181,18 +186,26 @@ x11_user_cleanup() {
 }
 
 # x11_start_as_user [COMMAND...]: a private Xvfb as DISPLAY (a local client of any user may use
-# it), the user (made when missing), its home and the installed pikrim in x11_prefix. Skips unless
-# root; fails when a command the case drives (xscreensaver when none is named) is not installed.
+# it), the user, its home and the installed pikrim of x11_user_install. Skips unless root; fails
+# when a command the case drives (xscreensaver when none is named) is not installed.
 x11_start_as_user() {
+  x11_user_install "${@:-xscreensaver}"
+  pikrim_xvfb_start "$E2E_OUT" || e2e_fail "Xvfb did not start"
+  x11_user_session=(DISPLAY="$DISPLAY")
+}
+
+# x11_user_install COMMAND...: the user (made when missing), its home and the installed pikrim
+# in x11_prefix, with no display yet. Skips unless root; fails when one of the commands the case
+# drives is not installed.
+x11_user_install() {
   local command
   ((EUID == 0)) || e2e_skip "making the user $x11_user needs root"
   [[ -x $PIKRIM_NATIVE_BUILD/pikrim ]] || e2e_fail "pikrim is not built ($PIKRIM_NATIVE_BUILD/pikrim)"
-  for command in "${@:-xscreensaver}"; do
+  for command in "$@"; do
     command -v "$command" >/dev/null || e2e_fail "$command is not installed (scripts/setup.sh)"
   done
   trap x11_user_cleanup EXIT
   id -u "$x11_user" >/dev/null 2>&1 || useradd -m "$x11_user" || e2e_fail "could not make the user $x11_user"
-  pikrim_xvfb_start "$E2E_OUT" || e2e_fail "Xvfb did not start"
   x11_user_home=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-x11-user.XXXXXX")
   x11_prefix=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-x11-prefix.XXXXXX")
   chown "$x11_user:" "$x11_user_home"
@@ -234,18 +247,23 @@ EOF
 }
 
 # x11_as_user COMMAND...: runs the command as the user, in a clean environment of its home and
-# the display. setpriv starts the command itself, so a background one's id is the command's.
+# its session (the display). setpriv starts the command itself, so a background one's id is the
+# command's.
 x11_as_user() {
   x11_user_prefix_set
   "${x11_user_prefix[@]}" "$@"
 }
+
+# The variables of the user's session, NAME=VALUE words: the display's, or those of the Wayland
+# compositor that wayland_lib.sh starts.
+x11_user_session=()
 
 # The words that start a command as the user.
 x11_user_prefix=()
 x11_user_prefix_set() {
   x11_user_prefix=(setpriv --reuid="$x11_user" --regid="$x11_user" --init-groups --
     env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$x11_user_home" USER="$x11_user"
-    LOGNAME="$x11_user" DISPLAY="$DISPLAY" LANG=C.UTF-8)
+    LOGNAME="$x11_user" LANG=C.UTF-8 "${x11_user_session[@]}")
 }
 
 # x11_as_user_over FOLDER PLACE COMMAND...: x11_as_user in a mount namespace of its own where the
@@ -322,17 +340,21 @@ x11_no_user_pikrim_running() {
   ! x11_user_pikrim_running
 }
 
-# x11_grid_covered FILE: the share of the grid's pixels, 988 x 760 at (18, 4) at the defaults on
-# 1024 x 768, that are not its black background, in per cent.
+# The grid's rectangle at the defaults on 1024 x 768: 26 x 20 cells of 38 at (18, 4).
+x11_default_grid=988x760+18+4
+
+# x11_grid_covered FILE [AREA]: the share of the grid's pixels, in AREA (WIDTHxHEIGHT+X+Y, by
+# default x11_default_grid), that are not its black background, in per cent.
 x11_grid_covered() {
-  convert "$1" -crop 988x760+18+4 +repage -fill white +opaque black -colorspace gray \
+  convert "$1" -crop "${2:-$x11_default_grid}" +repage -fill white +opaque black -colorspace gray \
     -format '%[fx:int(mean * 100)]' info:
 }
 
-# x11_grid_filled FILE: icons in cells all over the grid, in many colours: the themes' icons, not
-# the scan's white text on black.
+# x11_grid_filled FILE [AREA]: icons in cells all over the grid, in many colours: the themes'
+# icons, not the scan's white text on black.
 x11_grid_filled() {
-  (($(x11_grid_covered "$1") >= 10 && $(e2e_area_colour_count "$1" 988x760+18+4) > 1000))
+  local area=${2:-$x11_default_grid}
+  (($(x11_grid_covered "$1" "$area") >= 10 && $(e2e_area_colour_count "$1" "$area") > 1000))
 }
 
 # x11_wait_grid SECONDS WHAT: waits for a screen whose grid is filled with the themes' icons and
