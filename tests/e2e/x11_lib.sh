@@ -46,8 +46,9 @@ x11_make_home() {
   export XDG_DATA_HOME=$x11_home/data XDG_DATA_DIRS=$x11_home/system
   mkdir -p "$XDG_DATA_DIRS"
   ln -s /usr/share/mime "$XDG_DATA_DIRS/mime"
-  # The cases' own Wine prefix is no place of this home's: its programs would join the scan.
-  unset XSCREENSAVER_WINDOW WINEPREFIX
+  # The cases' own Wine prefix is no place of this home's: its programs would join the scan. A
+  # Wayland desktop the tests run on is not the Xvfb the program is to draw in.
+  unset XSCREENSAVER_WINDOW WINEPREFIX WAYLAND_DISPLAY
 }
 
 # x11_icons COLOUR...: one 32 x 32 PNG of each colour (ImageMagick's names) in the home's hicolor theme.
