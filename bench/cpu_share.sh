@@ -48,32 +48,35 @@ cpu_report() {
   echo "percent ${2}_$3 $server"
 }
 
-# cpu_await_server_share PID SERVER_PID PERCENT SECONDS [WINDOW]: waits until the server's share
-# over the last WINDOW seconds (default 1) reaches PERCENT (a program's frames that change the
-# whole screen); prints the mark WINDOW seconds before (where the program's lighter phase ended)
-# and the mark then, one a line. Fails after SECONDS, or when the program has ended.
-cpu_await_server_share() {
-  local window=() marks=$((4 * ${5:-1} + 1)) m t0 s0 t1 s1 share
-  local deadline=$(($(cpu_now_ms) + $4 * 1000))
+# cpu_await_shares PID SERVER_PID PROGRAM_PERCENT SERVER_PERCENT SECONDS [WINDOW]: waits until
+# over the last WINDOW seconds (default 1) the program's share reaches PROGRAM_PERCENT and the
+# server's SERVER_PERCENT (0: either share), as they do when a dance changes the whole screen in
+# every frame; prints the mark WINDOW seconds before (where the lighter phase ended) and the mark
+# then, one a line. Fails after SECONDS, or when the program has ended.
+cpu_await_shares() {
+  local marks=$((4 * ${6:-1} + 1)) window=() m from to program server
+  local deadline=$(($(cpu_now_ms) + $5 * 1000))
   while (($(cpu_now_ms) < deadline)); do
     pikrim_alive "$1" || {
-      echo "the program ended before its server's share reached $3 %" >&2
+      echo "the program ended before the shares reached $3 % and $4 %" >&2
       return 1
     }
     m=$(cpu_mark "$1" "$2")
     window+=("$m")
     ((${#window[@]} > marks)) && window=("${window[@]:1}")
     if ((${#window[@]} == marks)); then
-      read -r t0 _ s0 <<<"${window[0]}"
-      read -r t1 _ s1 <<<"$m"
-      share=$(cpu_percent $((s1 - s0)) $((t1 - t0)))
-      if awk -v s="$share" -v a="$3" 'BEGIN { exit !(s >= a) }'; then
+      read -ra from <<<"${window[0]}"
+      read -ra to <<<"$m"
+      program=$(cpu_percent $((to[1] - from[1])) $((to[0] - from[0])))
+      server=$(cpu_percent $((to[2] - from[2])) $((to[0] - from[0])))
+      if awk -v p="$program" -v s="$server" -v a="$3" -v b="$4" \
+        'BEGIN { exit !(p >= a && s >= b) }'; then
         printf '%s\n%s\n' "${window[0]}" "$m"
         return 0
       fi
     fi
     sleep 0.25
   done
-  echo "the server's share did not reach $3 % within $4 s" >&2
+  echo "the shares did not reach $3 % and $4 % within $5 s" >&2
   return 1
 }

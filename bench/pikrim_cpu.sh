@@ -100,7 +100,8 @@ for run in "1 322" "2 322" "3 201"; do
   up=$(mark)
   report "startup_clear$clear" "$start" "$up"
   peaks="$(cpu_peak_kb "$pid") after start-up"
-  { read -r filled && read -r dance; } < <(cpu_await_server_share "$pid" "$pikrim_xvfb_pid" "$dance_xvfb" 300) ||
+  { read -r filled && read -r dance; } < \
+    <(cpu_await_shares "$pid" "$pikrim_xvfb_pid" 0 "$dance_xvfb" 300) ||
     exit 1
   report "fill_clear$clear" "$up" "$filled" 3
   peaks+=", $(cpu_peak_kb "$pid") after the fill"

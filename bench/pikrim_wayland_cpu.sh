@@ -13,9 +13,13 @@
 # is written; then three runs with the spiral fill (-fill 1) and each clear sequence that opens
 # with a dance (-clear 1, 2, 3), at the default pace and pause, each reporting the start-up
 # (0 .. 5 s), the fill (5 s .. its end) and the dance's frames (322, 322 and 201 times the
-# pause). sway composites only what a frame damaged, so the dance begins where sway's share over
-# the last two seconds first reaches DANCE_SWAY percent, by default halfway between its shares
-# under the floor's tenth and whole; the two seconds before it end the fill.
+# pause). The dance redraws the whole screen in every frame and the fill only the icons in
+# flight, so the dance begins where, over the last two seconds, pikrim's share first reaches
+# DANCE_PIKRIM percent while sway's reaches DANCE_SWAY percent, by default halfway between its
+# shares under the floor's tenth and whole; the two seconds before end the fill. Neither share
+# alone will do: pixman composites a whole frame cheaply, so sway's grows by a point of a core
+# or so, in ticks of a hundredth of a second, and pikrim's rises for a while in a fill that
+# decodes many icons.
 # sway's share is reported beside each program's, as it shows the frames; the ratios set pikrim's
 # and sway's shares together against the floor's with sway's: the fill against the tenth, the
 # dance against the whole (aim <= 1.2). Last pikrim's peak resident memory (VmHWM) after each
@@ -24,31 +28,33 @@
 #
 #   bench/pikrim_wayland_cpu.sh      (as root; PIKRIM_NATIVE_BUILD: the folder holding pikrim,
 #                                     wl_test_input and bench/wayland_present_floor;
-#                                     DANCE_SWAY: see above; FLOOR_SECONDS: default 10)
+#                                     DANCE_PIKRIM: default 5; DANCE_SWAY: see above;
+#                                     FLOOR_SECONDS: default 10)
 #
-#   percent floor_tenth 0.6 over 8.0 s
-#   percent sway_tenth 1.5
-#   percent floor_whole 2.7 over 8.0 s
-#   percent sway_whole 3.6
-#   percent sway_dance_from 2.6
+#   percent floor_tenth 0.5 over 8.0 s
+#   percent sway_tenth 0.9
+#   percent floor_whole 2.5 over 8.0 s
+#   percent sway_whole 3.2
+#   percent dance_from pikrim 5, sway 2.1
 #   icons 383 listed
-#   percent pikrim_startup_clear1 ... over 5.0 s
-#   percent sway_startup_clear1 ...
-#   percent pikrim_fill_clear1 ... over ... s (aim < 3)
-#   percent sway_fill_clear1 ...
-#   percent pikrim_dance_clear1 ... over 12.9 s (aim < 8)
-#   percent sway_dance_clear1 ...
-#   ratio fill_over_floor_tenth_clear1 ... (aim <= 1.2)
-#   ratio dance_over_floor_whole_clear1 ... (aim <= 1.2)
-#   kB pikrim_VmHWM_clear1 ... after start-up, ... after the fill, ... after the dance
+#   percent pikrim_startup_clear1 2.2 over 5.0 s
+#   percent sway_startup_clear1 1.2
+#   percent pikrim_fill_clear1 1.4 over 63.9 s (aim < 3)
+#   percent sway_fill_clear1 1.1
+#   percent pikrim_dance_clear1 8.9 over 12.9 s (aim < 8)
+#   percent sway_dance_clear1 2.9
+#   ratio fill_over_floor_tenth_clear1 1.79 (aim <= 1.2)
+#   ratio dance_over_floor_whole_clear1 2.07 (aim <= 1.2)
+#   kB pikrim_VmHWM_clear1 49712 after start-up, 61684 after the fill, 61684 after the dance
 #   ...
-#   kB pikrim_VmHWM ... (the highest; aim <= 52880: four screens plus 20 MB)
+#   kB pikrim_VmHWM 61792 (the highest; aim <= 52880: four screens plus 20 MB)
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/tests/e2e/lib.sh"
 source "$here/tests/e2e/x11_lib.sh"
 source "$here/tests/e2e/wayland_lib.sh"
 source "$here/bench/cpu_share.sh"
 
+dance_pikrim=${DANCE_PIKRIM:-5}
 floor_seconds=${FLOOR_SECONDS:-10}
 floor=$PIKRIM_NATIVE_BUILD/bench/wayland_present_floor
 [[ -x $floor ]] || e2e_fail "wayland_present_floor is not built ($floor)"
@@ -92,8 +98,9 @@ floor_marks whole
 whole_from=$floor_from whole_to=$floor_to
 read -r _ tenth_sway _ <<<"$(cpu_shares "$tenth_from" "$tenth_to")"
 read -r _ whole_sway _ <<<"$(cpu_shares "$whole_from" "$whole_to")"
-dance_sway=${DANCE_SWAY:-$(awk -v a="$tenth_sway" -v b="$whole_sway" 'BEGIN { printf "%.1f", (a + b) / 2 }')}
-echo "percent sway_dance_from $dance_sway"
+halfway=$(awk -v a="$tenth_sway" -v b="$whole_sway" 'BEGIN { printf "%.1f", (a + b) / 2 }')
+dance_sway=${DANCE_SWAY:-$halfway}
+echo "percent dance_from pikrim $dance_pikrim, sway $dance_sway"
 
 # A point of a run of pikrim.
 mark() {
@@ -122,7 +129,8 @@ for run in "1 322" "2 322" "3 201"; do
   up=$(mark)
   cpu_report pikrim sway "startup_clear$clear" "$start" "$up"
   peaks="$(cpu_peak_kb "$x11_pid") after start-up"
-  { read -r filled && read -r dance; } < <(cpu_await_server_share "$x11_pid" "$sway" "$dance_sway" 300 2) ||
+  { read -r filled && read -r dance; } < \
+    <(cpu_await_shares "$x11_pid" "$sway" "$dance_pikrim" "$dance_sway" 300 2) ||
     e2e_fail "no dance seen$(wayland_pikrim_said)"
   cpu_report pikrim sway "fill_clear$clear" "$up" "$filled" 3
   peaks+=", $(cpu_peak_kb "$x11_pid") after the fill"

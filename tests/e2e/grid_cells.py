@@ -6,9 +6,13 @@ and icons at rest fill exactly the squares of their cells with the background in
 around them. An icon at rest is a square of one colour, or with ICON (a picture of ICON_SIZE
 pixels) exactly that picture's pixels: drawn whole, at its own size, unblurred.
 
-Usage: grid_cells.py SCREENSHOT ICON_SIZE SPACING BACKGROUND(RRGGBB) LEAST_AT_REST [ICON]
+Usage: grid_cells.py [--seen FILE] SCREENSHOT ICON_SIZE SPACING BACKGROUND(RRGGBB) LEAST_AT_REST [ICON]
 Prints one line; exits 0 when the checks hold, 1 on a fault, 2 when fewer than LEAST_AT_REST
 icons are at rest in their cells yet or the screen is still black (a later screenshot may do).
+With --seen, the cells found at rest are added to those FILE keeps ("COLUMN ROW" a line), and
+LEAST_AT_REST counts every cell seen at rest in any screenshot checked so far: a grid whose every
+cell showed its icon at rest at some moment, though a fill and a clear seldom leave all at rest
+in the same one.
 """
 
 import re
@@ -38,16 +42,33 @@ def lit_box(width, height, pixels):
     return left, rows[0], right, rows[-1] + 1
 
 
+def remembered(path, at_rest):
+    """The cells the file keeps together with those at rest now, which it then keeps too."""
+    try:
+        with open(path) as kept:
+            seen = {tuple(int(n) for n in line.split()) for line in kept if line.strip()}
+    except FileNotFoundError:
+        seen = set()
+    seen.update(at_rest)
+    with open(path, "w") as kept:
+        kept.writelines("%d %d\n" % cell for cell in sorted(seen))
+    return sorted(seen)
+
+
 def main():
-    if len(sys.argv) not in (6, 7):
+    args = sys.argv[1:]
+    seen_file = None
+    if args[:1] == ["--seen"] and len(args) > 1:
+        seen_file, args = args[1], args[2:]
+    if len(args) not in (5, 6):
         sys.exit(__doc__)
-    path, size, spacing, background, least = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), \
-        bytes.fromhex(sys.argv[4]), int(sys.argv[5])
+    path, size, spacing, background, least = args[0], int(args[1]), int(args[2]), \
+        bytes.fromhex(args[3]), int(args[4])
     icon_rows = None
-    if len(sys.argv) == 7:
-        icon_w, icon_h, icon = read_screen(sys.argv[6])
+    if len(args) == 6:
+        icon_w, icon_h, icon = read_screen(args[5])
         if (icon_w, icon_h) != (size, size):
-            sys.exit("the icon %s is %d x %d, not %d x %d" % (sys.argv[6], icon_w, icon_h, size, size))
+            sys.exit("the icon %s is %d x %d, not %d x %d" % (args[5], icon_w, icon_h, size, size))
         icon_rows = [icon[3 * size * i:3 * size * (i + 1)] for i in range(size)]
     width, height, pixels = read_screen(path)
     cell = size + 2 * spacing
@@ -87,6 +108,8 @@ def main():
                                 for i in range(size))):
                 continue
             at_rest.append((c, r))
+    if seen_file:
+        at_rest = remembered(seen_file, at_rest)
     if len(at_rest) < least:
         print("only %d icons at rest in their cells" % len(at_rest))
         sys.exit(2)

@@ -36,10 +36,10 @@ wayland_cleanup() {
 # wayland_start_sway SIZE...: a headless sway as the user with one output per size
 # (WIDTHxHEIGHT): HEADLESS-1, HEADLESS-2, ... side by side from (0, 0) in that order at scale 1,
 # then wl_test_input on its seat, so that a keyboard and a pointer are there before any surface
-# maps. Skips unless root; fails when sway, grim, wtype or wayland-info are missing.
+# maps. Skips unless root; fails when sway, grim or wtype is missing.
 wayland_start_sway() {
   local size n=0 x=0 config="xwayland disable" outputs=()
-  x11_user_install sway swaymsg grim wtype wayland-info
+  x11_user_install sway swaymsg grim wtype
   trap wayland_cleanup EXIT
   x11_screenshot=wayland_screenshot
   [[ -x $PIKRIM_NATIVE_BUILD/wl_test_input ]] ||
@@ -76,7 +76,8 @@ wayland_start_sway() {
 wayland_display=
 wayland_swaysock=
 wayland_sockets_made() {
-  pikrim_alive "$wayland_sway_pid" || e2e_fail "sway ended at its start: $(tail -n 3 "$E2E_OUT/sway.log")"
+  pikrim_alive "$wayland_sway_pid" ||
+    e2e_fail "sway ended at its start: $(tail -n 3 "$E2E_OUT/sway.log")"
   local socket
   for socket in "$wayland_runtime"/wayland-* "$wayland_runtime"/sway-ipc.*.sock; do
     [[ -S $socket ]] || continue
@@ -168,7 +169,7 @@ wayland_input() {
   pikrim_wait_until 5 wayland_input_answered "$lines" ||
     e2e_fail "wl_test_input did not answer \"$*\" within 5 s"
   answer=$(sed -n "$((lines + 1))p" "$wayland_input_log")
-  [[ $answer == done ]] || e2e_fail "wl_test_input: $*: $answer"
+  [[ $answer == "done" ]] || e2e_fail "wl_test_input: $*: $answer"
 }
 
 wayland_input_answered() {
@@ -212,11 +213,11 @@ wayland_screenshot() {
   echo "$file"
 }
 
-# wayland_grid_area WIDTHxHEIGHT [X Y [CELL]]: the grid's rectangle (WIDTHxHEIGHT+X+Y) in a picture
-# of an output of that many pixels at (X, Y) of the picture, for cells of CELL pixels (38: the
-# defaults' icons of 32 with a spacing of 3; 76 at scale 2): as many whole cells as fit, centred.
+# wayland_grid_area WIDTHxHEIGHT [X Y]: the grid's rectangle (WIDTHxHEIGHT+X+Y) at the defaults
+# (cells of 38: icons of 32 with a spacing of 3) in a picture of an output of that many pixels at
+# (X, Y) of the picture: as many whole cells as fit, centred.
 wayland_grid_area() {
-  local width=${1%x*} height=${1#*x} x=${2:-0} y=${3:-0} cell=${4:-38}
+  local width=${1%x*} height=${1#*x} x=${2:-0} y=${3:-0} cell=38
   local grid_w=$((width / cell * cell)) grid_h=$((height / cell * cell))
   echo "${grid_w}x${grid_h}+$((x + (width - grid_w) / 2))+$((y + (height - grid_h) / 2))"
 }
@@ -230,14 +231,14 @@ wayland_all_black() {
   [[ $(wc -l <<<"$colours") == 1 && $colours == *'#000000'* ]]
 }
 
-# wayland_shows_pikrim FILE [X Y]: whether the pixel at (X, Y), by default (1, 1), is black:
-# pikrim's surface covers the desktop's grey there.
+# wayland_shows_pikrim FILE: whether the pixel at (1, 1) is black: pikrim's surface covers the
+# desktop's grey there.
 wayland_shows_pikrim() {
-  x11_pixel_is "$1" "${2:-1}" "${3:-1}" 000000
+  x11_pixel_is "$1" 1 1 000000
 }
 
 wayland_shows_desktop() {
-  x11_pixel_is "$1" "${2:-1}" "${3:-1}" 3f3f3f
+  x11_pixel_is "$1" 1 1 3f3f3f
 }
 
 # --- pikrim -----------------------------------------------------------------------------------
@@ -278,12 +279,12 @@ wayland_wait_display() {
     e2e_fail "pikrim showed nothing within $1 s$(wayland_pikrim_said)"
 }
 
-# wayland_wait_grid SECONDS WHAT [AREA]: waits for a layout whose grid (AREA, by default the one
-# on a first output of 1024 x 768) is filled with the themes' icons and keeps it as
-# $E2E_OUT/grid.png; fails after SECONDS of WHAT.
+# wayland_wait_grid SECONDS WHAT: waits for a layout whose first output, of 1024 x 768, has its
+# grid filled with the themes' icons and keeps it as $E2E_OUT/grid.png; fails after SECONDS of
+# WHAT.
 wayland_wait_grid() {
   local shot
-  shot=$(x11_wait_screen "$1" x11_grid_filled "${3:-$x11_default_grid}") ||
+  shot=$(x11_wait_screen "$1" x11_grid_filled) ||
     e2e_fail "the grid did not fill with icons within $1 s of $2$(wayland_pikrim_said)"
   cp "$shot" "$E2E_OUT/grid.png"
 }

@@ -56,7 +56,8 @@ cursor_at "$desktop" 1400 300
 focused=$(wayland_swaymsg -r -t get_outputs | python3 -c '
 import json, sys
 print(" ".join(o["name"] for o in json.load(sys.stdin) if o["focused"]))')
-[[ $focused == HEADLESS-2 ]] || e2e_fail "the focused output is $focused, not HEADLESS-2 under the pointer"
+[[ $focused == HEADLESS-2 ]] ||
+  e2e_fail "the focused output is $focused, not HEADLESS-2 under the pointer"
 wayland_move 500 400
 second=$(wayland_screenshot second -o HEADLESS-2)
 only_grey "$second" 800x600+0+0 || e2e_fail "grim -o HEADLESS-2 is not the grey desktop ($second)"
@@ -64,7 +65,8 @@ cursor_at "$(wayland_screenshot cursor -c)" 500 400
 
 devices=$(wayland_swaymsg -r -t get_seats | python3 -c '
 import json, sys
-print(" ".join(sorted(d["type"] + ":" + d["name"] for s in json.load(sys.stdin) for d in s["devices"])))')
+seats = json.load(sys.stdin)
+print(" ".join(sorted(d["type"] + ":" + d["name"] for s in seats for d in s["devices"])))')
 [[ $devices == "keyboard:virtual keyboard pointer:virtual pointer" ]] ||
   e2e_fail "the seat's devices are \"$devices\", not our virtual keyboard and pointer"
 

@@ -23,7 +23,8 @@ change() {
 
 added() {
   wayland_swaymsg create_output >>"$E2E_OUT/swaymsg.log" || e2e_fail "swaymsg create_output failed"
-  pikrim_wait_until 5 wayland_outputs_count 2 || e2e_fail "no second output: $(wayland_outputs | tr '\n' ';')"
+  pikrim_wait_until 5 wayland_outputs_count 2 ||
+    e2e_fail "no second output: $(wayland_outputs | tr '\n' ';')"
 }
 
 wayland_outputs_count() {

@@ -5,17 +5,19 @@
 # blue of the background, so an icon drawn over it with OR, as some fills draw, keeps its pixels.
 # At scale 1 the grid is 26 x 20 cells of 38 with the cyan squares at rest in them; at scale 2 the
 # 32-pixel setting is doubled, as on Windows at 200 %: the grid, laid out in the output's pixels,
-# is 13 x 10 cells of 76 in the same place. At each scale a screenshot shows the whole grid at rest
-# between a fill and the next clear, every cell's icon the picture of its size pixel for pixel: at
-# scale 2 the checkerboard, drawn whole, from its own 64-pixel image, at the output's scale.
+# is 13 x 10 cells of 76 in the same place. At each scale every cell of the grid shows its icon at
+# rest in some screenshot, the picture of its size pixel for pixel: at scale 2 the checkerboard,
+# drawn whole, from its own 64-pixel image, at the output's scale.
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../x11_lib.sh"
 source "$(dirname "$0")/../wayland_lib.sh"
 
 # grid_at_rest SCREENSHOT CELLS SIZE SPACING [ICON]: the grid of cells of SIZE + 2 x SPACING over
-# the blue background holds CELLS icons at rest (ICON's pixels, or squares of one colour).
+# the blue background has shown its CELLS icons at rest (ICON's pixels, or squares of one colour)
+# in this screenshot and those before it at this scale.
 grid_at_rest() {
-  python3 "$e2e_root/grid_cells.py" "$1" "$3" "$4" 0000ff "$2" ${5:+"$5"} >"$E2E_OUT/cells.txt"
+  python3 "$e2e_root/grid_cells.py" --seen "$E2E_OUT/seen-scale-$scale.txt" "$1" "$3" "$4" 0000ff \
+    "$2" ${5:+"$5"} >"$E2E_OUT/cells.txt"
   local verdict=$?
   ((verdict == 1)) && e2e_fail "scale $scale: $(<"$E2E_OUT/cells.txt") ($1)"
   ((verdict == 0))
@@ -26,6 +28,7 @@ results=()
 run_at() {
   scale=$1
   local shot
+  rm -f "$E2E_OUT/seen-scale-$scale.txt"
   wayland_output_set HEADLESS-1 scale "$scale"
   wayland_start_pikrim -fullscreen -background '#0000ff' -pause 0
   wayland_wait_display 20

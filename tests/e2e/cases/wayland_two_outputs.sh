@@ -2,15 +2,16 @@
 # pikrim -fullscreen under sway with outputs of 1024 x 768 and 800 x 600 side by side: the grid
 # fills the first output while the second is black, the pointer resting there hidden (one picture
 # of the layout shows both, and grim -o shows the second black); with -output HEADLESS-2 the two
-# swap, the second output's grid laid out for its own size (21 x 15 cells of 38 at (1, 15)).
-# SIGTERM ends each run by that signal.
+# swap, icons filling the rectangle of the second output's grid for its own size (21 x 15 cells
+# of 38 at (1, 15)). SIGTERM ends each run by that signal.
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../x11_lib.sh"
 source "$(dirname "$0")/../wayland_lib.sh"
 
 # The outputs' places in the layout's picture.
 declare -A area=([HEADLESS-1]=1024x768+0+0 [HEADLESS-2]=800x600+1024+0)
-declare -A grid_areas=([HEADLESS-1]="$(wayland_grid_area 1024x768)" [HEADLESS-2]="$(wayland_grid_area 800x600 1024 0)")
+declare -A grid_areas=([HEADLESS-1]="$(wayland_grid_area 1024x768)"
+  [HEADLESS-2]="$(wayland_grid_area 800x600 1024 0)")
 
 # grid_beside_black FILE GRID BLACK: the layout's picture shows the grid filled on GRID and BLACK
 # all black.
