@@ -21,6 +21,17 @@ PixelRect Bounding(const std::vector<PixelRect>& rects) {
   return box;
 }
 
+bool Covers(const PixelRect& outer, const PixelRect& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
+}
+
+// Whether one of the rectangles holds all of r.
+bool CoveredBy(const std::vector<PixelRect>& rects, const PixelRect& r) {
+  return std::any_of(rects.begin(), rects.end(),
+                     [&r](const PixelRect& outer) { return Covers(outer, r); });
+}
+
 void Merge(std::vector<PixelRect>& into, const PixelRect& r) {
   into.push_back(r);
   if (into.size() > kMostRects) into = {Bounding(into)};
@@ -90,12 +101,16 @@ ShmBuffer* SurfacePresenter::FreeBuffer() {
   return buffers_.back().get();
 }
 
-// The buffer gets what it lacks and what is new; the others learn what they now lack.
+// The buffer gets what it lacks and what is new, what is new written once
+// (a frame that rewrites the whole surface copies it once, not twice); the
+// others learn what they now lack.
 void SurfacePresenter::Commit() {
   ShmBuffer* buffer = FreeBuffer();
   if (!buffer) return;  // all are read: the next frame callback tries again
   wanted_ = false;
-  for (const PixelRect& r : buffer->stale) compose_(buffer->Pixels(), width_, r);
+  for (const PixelRect& r : buffer->stale) {
+    if (!CoveredBy(damage_, r)) compose_(buffer->Pixels(), width_, r);
+  }
   for (const PixelRect& r : damage_) compose_(buffer->Pixels(), width_, r);
   buffer->stale.clear();
   for (const auto& other : buffers_) {
