@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/texts.h"
 #include "platform/linux/text_face.h"
+#include "platform/texts.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/store_names.h"
 #include "platform/linux/locale_texts.h"
+#include "platform/store_names.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/raster/surface.h"
 #include "platform/linux/text_face.h"
+#include "platform/raster/surface.h"
 #include "platform/x11/ximage_pixel_store.h"
 #include "platform/x11/xlib.h"
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "platform/linux/termination_signals.h"
 #include "platform/x11/forked_work.h"
 #include "platform/x11/icon_file_limits.h"
 #include "platform/x11/pixbuf_decode.h"
-#include "platform/linux/termination_signals.h"
 
 namespace {
 

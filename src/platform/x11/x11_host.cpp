@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/linux/window_closing.h"
 #include "platform/linux/run_again.h"
 #include "platform/linux/termination_signals.h"
+#include "platform/linux/window_closing.h"
 #include "platform/x11/x11_host_impl.h"
 #include "platform/x11/x11_window.h"
 #include "platform/x11/x_errors.h"
