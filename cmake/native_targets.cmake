@@ -43,6 +43,12 @@ include(cmake/wayland_tests.cmake)
 
 add_subdirectory(src/apps/render)
 
+# pikrim-replay, for bench/: a run's recorded frames presented again through pikrim's own hosts.
+file(GLOB PIKRIM_REPLAY_SOURCES CONFIGURE_DEPENDS src/apps/replay/*.cpp)
+add_executable(pikrim-replay ${PIKRIM_REPLAY_SOURCES} src/apps/x11/display_host.cpp)
+target_link_libraries(pikrim-replay PRIVATE pikrim_x11 pikrim_wayland)
+set_target_properties(pikrim-replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
 find_package(benchmark QUIET)
 if(benchmark_FOUND AND NOT PIKRIM_SANITIZE)
   file(GLOB PIKRIM_BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)

@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/raster/surface.h"
 #include "stage/effect_states.h"
+#include "stage/frame_record.h"
 #include "stage/shuffle_scratch.h"
 
 struct DisplayContext {
@@ -60,6 +61,7 @@ struct DisplayContext {
   int cycleNumber = 0;  // cycles begun since the display opened, from 1
   std::string effect;   // the fill or clear procedure drawing now, for the frame trace
   int forcedFill = 0, forcedClear = 0;  // developer tools: play this pair every cycle
+  FrameRecord* frameRecord = nullptr;   // developer tool: every frame presented, for a replay
 
   ShuffleScratch shuffle;
   EffectStates effects;

@@ -5,6 +5,7 @@
 
 #include "common/screen_scale.h"
 #include "platform/numeric.h"
+#include "platform/raster/rects_to_present.h"
 #include "stage/display_context.h"
 #include "stage/snapshot_hold.h"
 
@@ -28,7 +29,20 @@ void ClearAndCommit(DisplayContext& d) {
   CommitDisplay(d);
 }
 
+namespace {
+
+// The frame about to be presented, into the frame record.
+void RecordFrame(DisplayContext& d) {
+  const Surface& image = d.Display;
+  d.frameRecord->Add({d.host.ScreenWidth(), d.host.ScreenHeight(), d.displayBox.Bounds()},
+                     {d.host.NowMicros(), d.cycleNumber, d.effect,
+                      RectsToPresent(image.Unpresented(), image.Width(), image.Height())});
+}
+
+}  // namespace
+
 void EndFrame(DisplayContext& d) {
+  if (d.frameRecord) RecordFrame(d);
   d.displayBox.Refresh();
   d.host.PumpEvents();
   d.host.Sleep(std::max<int>(d.settings.Pc_Spec, 0));

@@ -1,5 +1,7 @@
 #include "apps/x11/startup_wiring.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@
 #include "platform/x11/posix_files.h"
 #include "platform/x11/scan_places.h"
 #include "platform/x11/xdg_places.h"
+#include "stage/frame_record.h"
 #include "startup/load_settings.h"
 #include "startup/main.h"
 
@@ -49,6 +52,7 @@ class X11StartupForms final : public StartupForms {
     display_->Show();
     display_->Context().forcedFill = options_.fill;
     display_->Context().forcedClear = options_.clear;
+    RecordFramesIfAsked(program.host);
   }
   // In the icon folders one file per icon and theme, of the size that shows
   // best at the display's icon size; in the Windows places every file of the
@@ -67,10 +71,23 @@ class X11StartupForms final : public StartupForms {
   }
 
  private:
+  // PIKRIM_FRAME_RECORD names a file for the frame record (bench/'s replays).
+  void RecordFramesIfAsked(Host& host) {
+    const char* path = std::getenv("PIKRIM_FRAME_RECORD");
+    if (!path || !*path) return;
+    recordFile_.open(path, std::ios::trunc);
+    if (!recordFile_) return host.Report(std::string("cannot write the frame record ") + path);
+    record_ = std::make_unique<FrameRecord>(recordFile_);
+    display_->Context().frameRecord = record_.get();
+  }
+
   IconSource& icons_;
   std::vector<std::string> iconFolders_;
   const SaverOptions& options_;
   NoMci mci_;
+  // Before the display, which draws into the record while it lives.
+  std::ofstream recordFile_;
+  std::unique_ptr<FrameRecord> record_;
   std::unique_ptr<DisplayForm> display_;
 };
 
