@@ -77,16 +77,20 @@ scaled_windows() {
   e2e_pass "dialog $(scaled 321 "$dpi") x $(scaled 401 "$dpi") with sample icons of ${side}x${side}; scan window $window_w x $window_h"
 }
 
-# Drive D: of every run: executables take the scan longest (it counts their icons), and 20000
-# links to one keep it busy until the message is typed.
+# Drive D: of every run: executables take the scan longest (it counts their icons), and 100000
+# of them keep it busy until the message is typed also on a quick machine: links to five copies
+# of one, as a file may have only so many links.
 busy=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-busy.XXXXXX")
 trap 'e2e_cleanup; rm -rf "$busy"' EXIT
 python3 - "$busy" "$(e2e_scr_path)" <<'PY'
 import os, shutil, sys
 folder = sys.argv[1]
-first = shutil.copy(sys.argv[2], os.path.join(folder, "tool00000.exe"))
-for i in range(1, 20000):
-    os.link(first, os.path.join(folder, "tool%05d.exe" % i))
+for i in range(100000):
+    path = os.path.join(folder, "tool%05d.exe" % i)
+    if i % 20000 == 0:
+        first = shutil.copy(sys.argv[2], path)
+    else:
+        os.link(first, path)
 PY
 
 e2e_at_each_dpi scaled_windows "144 1280x1024" "192 1920x1080"
