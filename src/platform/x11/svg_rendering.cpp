@@ -22,12 +22,15 @@ ForkedWorkLimits SvgLimits(std::size_t answerBytes) {
   return limits;
 }
 
-// Loads the svg loader's module into the parent, once: each child then finds
-// it loaded rather than opening it anew after fork.
+// Loads the svg loader's module into the parent, once, without running it:
+// each child then finds it loaded rather than opening it anew after fork,
+// and only the children touch the renderer's pages (megabytes of them).
 void LoadSvgModule() {
-  static const char kSmallest[] = "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='1'/>";
-  [[maybe_unused]] static const bool loaded = ReadsImageSize(
-      std::span(reinterpret_cast<const std::uint8_t*>(kSmallest), sizeof kSmallest - 1), "svg");
+  [[maybe_unused]] static const bool loaded = [] {
+    const GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("svg", nullptr));
+    if (loader) gdk_pixbuf_loader_close(loader.get(), nullptr);
+    return loader != nullptr;
+  }();
 }
 
 bool AnswerPixels(int answer, const GdkPixbuf& image) {
