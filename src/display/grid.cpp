@@ -46,7 +46,10 @@ void LayOutGrid(DisplayContext& d, int screenWidth, int screenHeight) {
   d.Pic_Orgn.Resize(icon, icon);
   // Centred; an odd leftover puts the extra pixel on the right and bottom.
   d.displayBox.SetBounds((screenWidth - w) / 2, (screenHeight - h) / 2, w, h);
-  for (Surface* buffer : {&d.Pic_Dummy, &d.Pic_Copy, &d.Pic_Null}) buffer->Resize(w, h);
+  // The fill's holding area comes first; the clear's snapshot takes its turn
+  // in memory when the grid is full, so two screens are never held for it.
+  for (Surface* buffer : {&d.Pic_Dummy, &d.Pic_Null}) buffer->Resize(w, h);
+  d.Pic_Copy.Resize(0, 0);
   d.CenterX = d.ScreenW / 2;
   d.CenterY = d.ScreenH / 2;
 }

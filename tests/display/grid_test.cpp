@@ -20,10 +20,11 @@ TEST(Grid, FitsCellsOf38OnA1024x768Screen) {
   EXPECT_EQ(box.top, 4);
   EXPECT_EQ(box.Width(), 988);
   EXPECT_EQ(box.Height(), 760);
-  for (Surface* s : {&d.Pic_Dummy, &d.Pic_Copy, &d.Pic_Null}) {
+  for (Surface* s : {&d.Pic_Dummy, &d.Pic_Null}) {
     EXPECT_EQ(s->Width(), 988);
     EXPECT_EQ(s->Height(), 760);
   }
+  EXPECT_EQ(d.Pic_Copy.Width(), 0);  // the snapshot takes its turn when the grid is full
   EXPECT_EQ(d.Pic_Orgn.Width(), 32);
   EXPECT_EQ(d.Display.GetStretchMode(), StretchMode::COLORONCOLOR);
   EXPECT_EQ(d.Pic_Null.GetStretchMode(), StretchMode::BLACKONWHITE);

@@ -14,8 +14,10 @@ namespace {
 constexpr ColorRef kBack = 0x00203040;
 constexpr float kRows = 0.49f, kColumns = 0.5f;
 
-// Fills Pic_Copy with a pattern that tells every pixel apart.
+// Takes the snapshot as a full grid does, then fills it with a pattern that
+// tells every pixel apart.
 void PaintSnapshot(DisplayContext& d) {
+  d.Pic_Copy.CopyFrom(d.Pic_Dummy);
   for (int y = 0; y < d.Pic_Copy.Height(); ++y) {
     for (int x = 0; x < d.Pic_Copy.Width(); ++x) {
       d.Pic_Copy.WritablePixels()[y * d.Pic_Copy.Width() + x] =

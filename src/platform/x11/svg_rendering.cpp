@@ -22,15 +22,17 @@ ForkedWorkLimits SvgLimits(std::size_t answerBytes) {
   return limits;
 }
 
-// Loads the svg loader's module into the parent, once, without running it:
-// each child then finds it loaded rather than opening it anew after fork,
-// and only the children touch the renderer's pages (megabytes of them).
-void LoadSvgModule() {
-  [[maybe_unused]] static const bool loaded = [] {
-    const GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("svg", nullptr));
-    if (loader) gdk_pixbuf_loader_close(loader.get(), nullptr);
-    return loader != nullptr;
-  }();
+// The svg loader's module is opened by each child until SVG images prove
+// common; then it is loaded into the program once, without rendering there,
+// so later children find it loaded. A few SVGs cost a little time so, and
+// the renderer's pages (megabytes) stay out of the program.
+constexpr int kSvgChildrenBeforeLoading = 16;
+
+void LoadSvgModuleIfCommon() {
+  static int children = 0;
+  if (children == kSvgChildrenBeforeLoading || ++children < kSvgChildrenBeforeLoading) return;
+  const GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("svg", nullptr));
+  if (loader) gdk_pixbuf_loader_close(loader.get(), nullptr);
 }
 
 bool AnswerPixels(int answer, const GdkPixbuf& image) {
@@ -79,7 +81,7 @@ GObjectPtr<GdkPixbuf> ImageOfAnswer(const Bytes& answer, int w, int h) {
 }  // namespace
 
 bool IsSvgImage(std::span<const std::uint8_t> bytes) {
-  LoadSvgModule();
+  LoadSvgModuleIfCommon();
   // The child's success is the answer.
   const auto work = [bytes](int) { return ReadsImageSize(bytes, "svg"); };
   return RunForked(work, SvgLimits(0), TerminationPending).has_value();
@@ -87,7 +89,7 @@ bool IsSvgImage(std::span<const std::uint8_t> bytes) {
 
 GObjectPtr<GdkPixbuf> RenderSvg(std::span<const std::uint8_t> bytes, int w, int h) {
   if (!ImageSizeAllowed(w, h)) return nullptr;
-  LoadSvgModule();
+  LoadSvgModuleIfCommon();
   const auto work = [bytes, w, h](int answer) {
     const GObjectPtr<GdkPixbuf> image = DecodeImageBytes(bytes, "svg", DecodeSize{w, h});
     return image && AnswerPixels(answer, *image);
