@@ -46,6 +46,7 @@
 #include "platform/fakes/simulated_cd.h"
 #include "platform/fakes/synthetic_icons.h"
 #include "platform/fakes/test_host.h"
+#include "platform/linux/cache_size.h"
 #include "platform/numeric.h"
 #include "stage/effect_steps.h"
 #include "stage/shuffle.h"
@@ -339,8 +340,11 @@ double Mb(long long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.
 
 }  // namespace
 
-// An argument keeps only the procedures whose name contains it.
+// An argument keeps only the procedures whose name contains it. Frames are
+// composed as the Linux program composes them on this machine: in place where
+// its cache keeps them.
 int main(int argc, char** argv) {
+  TellRasterTheCache();
   const std::string only = argc > 1 ? argv[1] : "";
   const auto wanted = [&](const EffectCase& e) {
     return std::string(e.name).find(only) != std::string::npos;

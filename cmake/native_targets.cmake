@@ -64,4 +64,6 @@ if(benchmark_FOUND AND NOT PIKRIM_SANITIZE)
   target_include_directories(bench_executable_icons PRIVATE tests)
   # The Linux program's settings file.
   target_link_libraries(bench_settings_file PRIVATE pikrim_x11)
+  # Frames composed as the Linux program composes them, by the cache it finds.
+  target_link_libraries(bench_frames PRIVATE pikrim_linux_host)
 endif()

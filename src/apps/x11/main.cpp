@@ -12,6 +12,7 @@
 #include "apps/x11/display_host.h"
 #include "apps/x11/program_locale.h"
 #include "apps/x11/startup_wiring.h"
+#include "platform/linux/cache_size.h"
 #include "platform/linux/locale_texts.h"
 #include "platform/linux/termination_signals.h"
 #include "platform/wayland/idle_watch.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   // given back when freed, so a freed one never stays resident beside the next
   // (glibc would otherwise raise its mapping threshold to the largest block freed).
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  TellRasterTheCache();
   UseTheUsersLocale();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const std::variant<SaverOptions, int> taken =

@@ -1,8 +1,11 @@
 // DrawIconSquares: a fill and thousands of icon-sized copies composed band by
-// band of destination rows. Each band is composed in a scratch block that
-// stays in cache (filled, then every square reaching into it copies its rows
-// there, their src rows fetched a few pieces ahead) and streamed out, so dst
-// is written once and never read into the cache. Copies keep the frame's order, so every pixel
+// band of destination rows. A frame filled whole that the cache keeps
+// (raster::FrameCacheBytes) is composed in place: each band of dst filled by
+// string stores, which take its lines into the cache without reading them,
+// then every square reaching into it copies its rows there, their src rows
+// fetched a few pieces ahead. Any other frame composes each band in a scratch
+// block that stays in cache and streams it out, so dst is written once and
+// never read into the cache. Copies keep the frame's order, so every pixel
 // takes the same writes in the same order as with the calls one by one; ORs, whose order does not
 // change a pixel, are taken in the order src is laid out.
 #include <algorithm>
@@ -13,6 +16,7 @@
 
 #include "platform/compositors/frame_shapes.h"
 #include "platform/raster/blit_axis.h"
+#include "platform/raster/frame_cache.h"
 #include "platform/raster/pixel_rows.h"
 #include "platform/raster/skip_check.h"
 
@@ -231,7 +235,10 @@ class IconSquaresPass {
         filledWhole_(fillXs_.begin == 0 && fillXs_.end == width_ && fillYs_.begin == 0 &&
                      fillYs_.end == height_),
         sinceLeft_(filledWhole_ && bands.left.Holds(dst, fill_)),
+        inPlace_(filledWhole_ && static_cast<std::size_t>(width_) * height_ * sizeof(Pixel) <=
+                                     raster::FrameCacheBytes()),
         out_(sinceLeft_ ? dst.PixelsToWriteIn({}) : dst.WritablePixels()) {
+    if (inPlace_) return;
     const std::size_t size = static_cast<std::size_t>(bands_.rows) * width_;
     if (bands_.scratch.size() != size) bands_.scratchFill.reset();
     bands_.scratch.resize(size);
@@ -246,12 +253,12 @@ class IconSquaresPass {
   void Run() {
     const auto pieces = static_cast<std::uint32_t>(bands_.pieces.size());
     for (std::uint32_t e = 0; e < std::min(pieces, kPiecesAhead); ++e) Prefetch(e);
-    Pixel* const band = bands_.scratch.data();
     for (int k = 0; k < bands_.count; ++k) {
       const int top = k * bands_.rows, bottom = std::min(top + bands_.rows, height_);
       const Span columns = ColumnsToCompose(k);
       if (columns.Empty()) continue;
-      StartBand(band, top, bottom);
+      Pixel* const band = inPlace_ ? Row(top) : bands_.scratch.data();
+      StartBand(band, top, bottom, columns);
       for (std::uint32_t e = bands_.BandBegin(k); e < bands_.bandEnd[k]; ++e) {
         if (e + kPiecesAhead < pieces) Prefetch(e + kPiecesAhead);
         DrawInBand<kRop>(bands_.squares[bands_.pieces[e].square], band, top, bottom);
@@ -276,9 +283,19 @@ class IconSquaresPass {
     return columns;
   }
 
-  // The band's rows of dst, as far as the fill leaves them, then the fill.
-  // Filled whole, the scratch holds the fill already.
-  void StartBand(Pixel* band, int top, int bottom) const {
+  // In place, the band's columns to compose filled in dst. Aside, the band's
+  // rows of dst, as far as the fill leaves them, then the fill; filled whole,
+  // the scratch holds the fill already.
+  void StartBand(Pixel* band, int top, int bottom, Span columns) const {
+    if (inPlace_) {
+      const auto n = static_cast<std::size_t>(columns.end - columns.begin);
+      if (n == static_cast<std::size_t>(width_)) {
+        raster::StringFill(band, static_cast<std::size_t>(bottom - top) * width_, fill_);
+        return;
+      }
+      for (int y = top; y < bottom; ++y) raster::StringFill(Row(y) + columns.begin, n, fill_);
+      return;
+    }
     if (filledWhole_) return;
     const bool wholeRows = fillXs_.begin == 0 && fillXs_.end == width_;
     const std::size_t rowBytes = static_cast<std::size_t>(width_) * sizeof(Pixel);
@@ -290,13 +307,14 @@ class IconSquaresPass {
     }
   }
 
-  // Streams the band's composed columns to dst, filling them again in a
-  // frame filled whole. What was written is marked once, as one rectangle,
-  // so it goes to the screen as one.
+  // Streams the band's composed columns to dst (composed aside), filling them
+  // again in a frame filled whole. What was written is marked once, as one
+  // rectangle, so it goes to the screen as one.
   void EndBand(Pixel* band, int top, int bottom, Span columns) {
     const PixelRect r = {static_cast<int>(columns.begin), top, static_cast<int>(columns.end),
                          bottom};
     written_ = Union(written_, r);
+    if (inPlace_) return;
     const auto rows = static_cast<std::size_t>(bottom - top);
     if (columns.begin == 0 && columns.end == width_) {
       StreamOut(Row(top), band, rows * width_);
@@ -360,7 +378,7 @@ class IconSquaresPass {
   const Pixel* const in_;
   const Pixel fill_;
   const Span fillXs_, fillYs_;
-  const bool filledWhole_, sinceLeft_;
+  const bool filledWhole_, sinceLeft_, inPlace_;
   Pixel* const out_;
   PixelRect written_;
 };

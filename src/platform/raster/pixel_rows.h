@@ -26,6 +26,17 @@ inline void FillRow(Pixel* dst, std::size_t n, Pixel value) {
   for (; i < n; ++i) dst[i] = value;
 }
 
+// dst = value over n pixels by the processor's string store where it has
+// one (x86): a long one writes whole cache lines without reading them in
+// first, as a plain loop of stores does, and they stay in the cache.
+inline void StringFill(Pixel* dst, std::size_t n, Pixel value) {
+#if defined(__x86_64__) || defined(__i386__)
+  asm volatile("rep stosl" : "+D"(dst), "+c"(n) : "a"(value) : "memory");
+#else
+  FillRow(dst, n, value);
+#endif
+}
+
 // dst |= src over n pixels that do not overlap. Blocks of eight let the
 // compiler turn the loop into vector ORs at -O2.
 inline void OrRow(Pixel* __restrict dst, const Pixel* __restrict src, std::size_t n) {

@@ -6,6 +6,7 @@
 
 #include "platform/compositors/frame_shapes.h"
 #include "platform/fakes/frame_log.h"
+#include "platform/raster/frame_cache.h"
 #include "platform/raster/recorded_ops.h"
 #include "platform/raster/surface.h"
 #include "platform/raster/surface_test_util.h"
@@ -231,13 +232,26 @@ std::vector<Case> HandCases() {
   return cases;
 }
 
-TEST(DrawIconSquares, GivesThePixelsAndTheTraceOfTheCallsOneByOne) {
+// Every frame composed both ways: aside and streamed out, and in place (as
+// where the cache keeps the frame); both must give the same pixels.
+class DrawIconSquaresBothWays : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { raster::SetFrameCacheBytes(GetParam() ? SIZE_MAX : 0); }
+  void TearDown() override { raster::SetFrameCacheBytes(0); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Composed, DrawIconSquaresBothWays, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "InPlace" : "Aside";
+                         });
+
+TEST_P(DrawIconSquaresBothWays, GivesThePixelsAndTheTraceOfTheCallsOneByOne) {
   for (const Case& c : HandCases()) ExpectSameAsOneByOne(c);
 }
 
 // Screens wide enough that a band is a few rows: squares straddle bands,
 // squares taller than a band span several, and many overlap in one band.
-TEST(DrawIconSquares, SquaresAcrossBandsOfWideScreens) {
+TEST_P(DrawIconSquaresBothWays, SquaresAcrossBandsOfWideScreens) {
   TestRandom random(20240611);
   for (const int dstW : {8192, 40000}) {
     for (const Rop rop : {Rop::SRCCOPY, Rop::SRCPAINT}) {
@@ -266,7 +280,7 @@ TEST(DrawIconSquares, SquaresAcrossBandsOfWideScreens) {
 }
 
 // Squares held from other corners, or of another size, are not these: src is read.
-TEST(DrawIconSquares, ReadsSrcWhenTheHeldSquaresAreOthers) {
+TEST_P(DrawIconSquaresBothWays, ReadsSrcWhenTheHeldSquaresAreOthers) {
   const std::vector<SquareCopy> squares = {{2, 2, 10, 10}, {12, 4, 0, 0}};
   const std::vector<SquareCopy> otherCorner = {{2, 2, 0, 0}, {12, 5, 0, 0}};
   const std::vector<SquareCopy> fewer = {{2, 2, 0, 0}};
@@ -322,7 +336,7 @@ namespace {
 // pixels of the calls one by one, whatever the frame before left and
 // whatever wrote the screen in between; read from src and from the squares
 // held for ORs, which cover less of the screen.
-TEST(DrawIconSquares, FramesInARowGiveThePixelsOfEachAlone) {
+TEST_P(DrawIconSquaresBothWays, FramesInARowGiveThePixelsOfEachAlone) {
   SizedSurface src(64, 48, "Pic_Copy");
   FillWith(src, [](int x, int y) {
     return x % 16 < 3 || y % 12 < 4 ? Pixel{0} : static_cast<Pixel>(0x400000 | (x * 37 + y * 11));
