@@ -48,6 +48,7 @@
 #include "platform/fakes/test_host.h"
 #include "platform/linux/cache_size.h"
 #include "platform/numeric.h"
+#include "platform/raster/frame_cache.h"
 #include "stage/effect_steps.h"
 #include "stage/shuffle.h"
 #include "startup/load_settings.h"
@@ -344,7 +345,7 @@ double Mb(long long bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.
 // composed as the Linux program composes them on this machine: in place where
 // its cache keeps them.
 int main(int argc, char** argv) {
-  TellRasterTheCache();
+  raster::KnowLastLevelCache(LastLevelCacheBytes());
   const std::string only = argc > 1 ? argv[1] : "";
   const auto wanted = [&](const EffectCase& e) {
     return std::string(e.name).find(only) != std::string::npos;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/cache_size.h"
 #include "platform/win32/command_line.h"
 #include "platform/win32/dib_draw.h"
 #include "platform/win32/dib_pixel_store.h"
@@ -86,6 +87,13 @@ void CheckUtf() {
   Check(WideFromUtf8(caption) == wide, "UTF-8 to UTF-16 of the settings caption");
   Check(Utf8FromWide(wide) == caption, "UTF-16 to UTF-8 of the settings caption");
   Check(WideFromUtf8("").empty() && Utf8FromWide(L"").empty(), "empty texts convert to empty");
+}
+
+// The processor's caches as the system tells them, of which the last level
+// sizes what the raster composes in place: some hundreds of kB or more.
+void CheckCacheSize() {
+  const std::size_t bytes = LastLevelCacheBytes();
+  Check(bytes >= 256 * 1024, "the last-level cache told: " + std::to_string(bytes) + " bytes");
 }
 
 void CheckCaptions(Win32Host& host) {
@@ -505,6 +513,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   CheckArguments();
   CheckUtf();
+  CheckCacheSize();
   CheckCaptions(host);
   CheckWindowStyles(host);
   CheckClosePaths(host);

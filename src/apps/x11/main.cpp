@@ -15,6 +15,7 @@
 #include "platform/linux/cache_size.h"
 #include "platform/linux/locale_texts.h"
 #include "platform/linux/termination_signals.h"
+#include "platform/raster/frame_cache.h"
 #include "platform/wayland/idle_watch.h"
 #include "platform/wayland/when_idle.h"
 #include "platform/x11/file_settings_store.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
   // given back when freed, so a freed one never stays resident beside the next
   // (glibc would otherwise raise its mapping threshold to the largest block freed).
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  TellRasterTheCache();
+  raster::KnowLastLevelCache(LastLevelCacheBytes());
   UseTheUsersLocale();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const std::variant<SaverOptions, int> taken =

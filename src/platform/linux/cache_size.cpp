@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/raster/frame_cache.h"
-
 namespace {
 
 // "32768K" and the like, in bytes; 0 for anything else.
@@ -45,5 +43,3 @@ std::size_t LastLevelCacheBytes(const std::string& root) {
   }
   return bytes;
 }
-
-void TellRasterTheCache() { raster::SetFrameCacheBytes(LastLevelCacheBytes() / 2); }

@@ -8,7 +8,3 @@
 
 // 0 when the system does not tell. `root` is the folder of cpu0's caches.
 std::size_t LastLevelCacheBytes(const std::string& root = "/sys/devices/system/cpu/cpu0/cache");
-
-// What a host tells the raster: half of that cache, for the frame and what
-// composing it reads besides.
-void TellRasterTheCache();

@@ -12,4 +12,8 @@ namespace raster {
 void SetFrameCacheBytes(std::size_t bytes);
 std::size_t FrameCacheBytes();
 
+// What a host tells of the processor's last-level cache (0: nothing): half
+// of it is for the frame, the rest for what composing it reads besides.
+inline void KnowLastLevelCache(std::size_t bytes) { SetFrameCacheBytes(bytes / 2); }
+
 }  // namespace raster
