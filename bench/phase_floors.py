@@ -117,7 +117,7 @@ def phases(record):
         out.append([effect, us, us])
     if out:
         out[-1][2] = first_cycle[-1][0]
-    return out, (frames[0][0] if frames else 0)
+    return out
 
 
 def table(folder):
@@ -126,6 +126,8 @@ def table(folder):
     print("|---|---|---|---|---|---|---|---|---|---|---|")
     for record in sorted(glob.glob(os.path.join(folder, "*.rec"))):
         name = record[:-4]
+        if not all(os.path.exists(name + end) for end in (".samples", ".replay", ".replay.samples")):
+            continue  # not replayed yet
         run = read_samples(name + ".samples")
         replay = read_samples(name + ".replay.samples")
         with open(name + ".replay") as f:
@@ -134,8 +136,7 @@ def table(folder):
             print(f"| {os.path.basename(name)} | (no replay) |")
             continue
         shift = int(m.group(1)) - int(m.group(2))
-        found, _ = phases(record)
-        for effect, start, end in found:
+        for effect, start, end in phases(record):
             p, s, load, peak = shares(run, start, end)
             rp, rs, rload, _ = shares(replay, start + shift, end + shift)
             ratio = (p + s) / (rp + rs) if rp + rs > 0 else 0

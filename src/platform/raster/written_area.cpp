@@ -35,3 +35,22 @@ void WrittenArea::Add(const PixelRect& r, int width, int height) {
   }
   if (4 * area_ > 3 * static_cast<std::int64_t>(width) * height) SetAll();
 }
+
+std::vector<PixelRect> Outside(const std::vector<PixelRect>& rects, const PixelRect& hole) {
+  std::vector<PixelRect> out;
+  for (const PixelRect& r : rects) {
+    const PixelRect cut = {std::max(r.left, hole.left), std::max(r.top, hole.top),
+                           std::min(r.right, hole.right), std::min(r.bottom, hole.bottom)};
+    if (cut.Empty()) {
+      if (!r.Empty()) out.push_back(r);
+      continue;
+    }
+    for (const PixelRect& part : {PixelRect{r.left, r.top, r.right, cut.top},
+                                  PixelRect{r.left, cut.bottom, r.right, r.bottom},
+                                  PixelRect{r.left, cut.top, cut.left, cut.bottom},
+                                  PixelRect{cut.right, cut.top, r.right, cut.bottom}}) {
+      if (!part.Empty()) out.push_back(part);
+    }
+  }
+  return out;
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // A half-open rectangle of pixels: left <= x < right, top <= y < bottom.
 struct PixelRect {
@@ -23,6 +24,10 @@ inline PixelRect Union(const PixelRect& a, const PixelRect& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
           std::max(a.bottom, b.bottom)};
 }
+
+// The parts of the rectangles that lie outside `hole`: each rectangle cut
+// into at most four (above, below, left and right of it).
+std::vector<PixelRect> Outside(const std::vector<PixelRect>& rects, const PixelRect& hole);
 
 class WrittenArea {
  public:

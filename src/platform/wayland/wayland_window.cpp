@@ -232,10 +232,19 @@ void WaylandWindow::SizeFrames() {
   frames_->Present();
 }
 
+// The window's background where no picture's image lies, then the images:
+// a pixel under an image is written once.
 void WaylandWindow::Compose(Pixel* pixels, int stride, const PixelRect& r) const {
+  std::vector<PixelRect> bare = {r};
+  for (const WaylandPicture* picture : canvas_.boxes) {
+    const Rect at = picture->ImageInWindow();
+    bare = Outside(bare, {at.left, at.top, at.right, at.bottom});
+  }
   const Pixel back = PixelFromColorRef(look_.backColor);
-  for (int y = r.top; y < r.bottom; ++y) {
-    std::fill_n(pixels + static_cast<std::size_t>(y) * stride + r.left, r.right - r.left, back);
+  for (const PixelRect& b : bare) {
+    for (int y = b.top; y < b.bottom; ++y) {
+      std::fill_n(pixels + static_cast<std::size_t>(y) * stride + b.left, b.right - b.left, back);
+    }
   }
   for (const WaylandPicture* picture : canvas_.boxes) picture->CopyWithin(r, pixels, stride);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,6 +40,44 @@ TEST(WrittenAreaTest, MoreThanThreeQuartersOfTheImageBecomesAllOfIt) {
   EXPECT_FALSE(a.Empty());
   a.Clear();
   EXPECT_TRUE(a.Empty());
+}
+
+// What lies outside a hole: every pixel of the rectangles not in the hole,
+// each once, and none of the hole's.
+TEST(OutsideTest, CoversExactlyThePixelsOfTheRectanglesOutsideTheHole) {
+  struct Case {
+    const char* what;
+    std::vector<PixelRect> rects;
+    PixelRect hole;
+  };
+  const std::vector<Case> cases = {
+      {"a screen about a centred grid", {{0, 0, 20, 12}}, {2, 1, 18, 11}},
+      {"the hole over the whole", {{3, 3, 9, 9}}, {0, 0, 20, 20}},
+      {"apart from the hole", {{0, 0, 4, 4}}, {6, 6, 9, 9}},
+      {"across one edge", {{0, 0, 10, 10}}, {5, -3, 15, 4}},
+      {"two rectangles, an empty one", {{0, 0, 5, 5}, {6, 0, 12, 5}, {2, 2, 2, 9}}, {3, 1, 8, 3}},
+      {"an empty hole", {{1, 1, 4, 4}}, {2, 2, 2, 2}},
+  };
+  for (const Case& c : cases) {
+    std::map<std::pair<int, int>, int> seen;
+    for (const PixelRect& r : Outside(c.rects, c.hole)) {
+      EXPECT_FALSE(r.Empty()) << c.what;
+      for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) ++seen[{x, y}];
+      }
+    }
+    std::map<std::pair<int, int>, int> expected;
+    for (const PixelRect& r : c.rects) {
+      for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+          const bool inHole =
+              x >= c.hole.left && x < c.hole.right && y >= c.hole.top && y < c.hole.bottom;
+          if (!inHole) expected[{x, y}] = 1;
+        }
+      }
+    }
+    EXPECT_EQ(seen, expected) << c.what;
+  }
 }
 
 }  // namespace
