@@ -80,3 +80,22 @@ cpu_await_shares() {
   echo "the shares did not reach $3 % and $4 % within $5 s" >&2
   return 1
 }
+
+# cpu_private_xvfb WxH: a home of the program's own, so nothing of the user's is read or written,
+# and a private Xvfb of that size as DISPLAY; at exit both go, and the process $pid if set.
+cpu_private_xvfb() {
+  source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+  home=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-bench.XXXXXX")
+  pid=
+  trap cpu_private_finish EXIT
+  export HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache
+  export XDG_DATA_HOME=$home/data XDG_DATA_DIRS=/usr/share
+  unset XSCREENSAVER_WINDOW WINEPREFIX WAYLAND_DISPLAY
+  PIKRIM_XVFB_SCREEN=${1}x24 pikrim_xvfb_start "$home"
+}
+
+cpu_private_finish() {
+  [[ -n $pid ]] && pikrim_end_process "$pid"
+  pikrim_xvfb_stop
+  rm -rf "$home"
+}

@@ -39,19 +39,8 @@ sampler=$here/bench/phase_floors.py
 
 case $host in
   x11)
-    source "$here/scripts/xvfb.sh"
-    home=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-bench.XXXXXX")
-    pid=
-    finish() {
-      [[ -n $pid ]] && pikrim_end_process "$pid"
-      pikrim_xvfb_stop
-      rm -rf "$home"
-    }
-    trap finish EXIT
-    export HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache
-    export XDG_DATA_HOME=$home/data XDG_DATA_DIRS=/usr/share
-    unset XSCREENSAVER_WINDOW WINEPREFIX WAYLAND_DISPLAY
-    PIKRIM_XVFB_SCREEN=${size}x24 pikrim_xvfb_start "$home"
+    source "$here/bench/cpu_share.sh"
+    cpu_private_xvfb "$size"
     server=$pikrim_xvfb_pid
     list=$XDG_CACHE_HOME/pikrim/ピクリム.pth
     pikrim=$PIKRIM_NATIVE_BUILD/pikrim

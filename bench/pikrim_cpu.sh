@@ -35,7 +35,6 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/scripts/build.sh"
-source "$here/scripts/xvfb.sh"
 source "$here/bench/cpu_share.sh"
 
 build=${PIKRIM_NATIVE_BUILD:-$(pikrim_build_dir native)}
@@ -46,18 +45,7 @@ dance_xvfb=${DANCE_XVFB:-4}
   exit 1
 }
 
-home=$(mktemp -d "${TMPDIR:-/tmp}/pikrim-bench.XXXXXX")
-pid=
-finish() {
-  [[ -n $pid ]] && pikrim_end_process "$pid"
-  pikrim_xvfb_stop
-  rm -rf "$home"
-}
-trap finish EXIT
-export HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache
-export XDG_DATA_HOME=$home/data XDG_DATA_DIRS=/usr/share
-unset XSCREENSAVER_WINDOW WINEPREFIX
-PIKRIM_XVFB_SCREEN=1920x1080x24 pikrim_xvfb_start "$home"
+cpu_private_xvfb 1920x1080
 list=$XDG_CACHE_HOME/pikrim/ピクリム.pth
 
 alive_or_fail() {
