@@ -18,6 +18,7 @@ add_library(pikrim_fuzz_core STATIC
   src/platform/utf8_chars.cpp
   src/common/command_switch.cpp
   src/startup/load_settings.cpp
+  src/stage/frame_record.cpp
   src/common/number_text.cpp
   src/platform/icon_directory.cpp
   src/platform/x11/icon_file_image.cpp

@@ -16,9 +16,10 @@ corpora=$pikrim_repo/tests/fixtures/fuzz
 
 # The longest input each target is given: ten stored texts; a list of 16 records; a long
 # command line; a small executable or icon file holding an icon of four sizes (the seeds reach
-# 45 KB); an XPM icon of 48 pixels; a PNG icon of a few chunks.
+# 45 KB); an XPM icon of 48 pixels; a PNG icon of a few chunks; a frame record of a few frames.
 declare -A max_len=([settings_text]=512 [list_record]=4096 [command_line]=1024
-  [executable_icons]=65536 [icon_directory]=65536 [xpm_text]=16384 [png_header]=4096)
+  [executable_icons]=65536 [icon_directory]=65536 [xpm_text]=16384 [png_header]=4096
+  [frame_record]=4096)
 
 if (($# > 0)); then
   names=("$@")

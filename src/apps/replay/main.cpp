@@ -3,10 +3,12 @@
 // same pace, composing nothing: the floor that bench/ sets the run against.
 // The options are pikrim's and choose the host alike; the default is
 // -fullscreen.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,16 +16,21 @@
 #include "apps/replay/frame_replay.h"
 #include "apps/x11/display_host.h"
 #include "platform/linux/locale_texts.h"
+#include "platform/x11/pread_file_bytes.h"
 #include "platform/x11/x11_color_names.h"
 #include "stage/frame_record.h"
 #include "startup/saver_options.h"
+
+constexpr std::uint64_t kMostRecordBytes = 256u << 20;
 
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: pikrim-replay RECORD [pikrim's options]\n");
     return 2;
   }
-  std::ifstream in(argv[1]);
+  // A run's record is a few MB; a path to anything else is not read.
+  const std::optional<Bytes> bytes = PreadFileBytes(argv[1], kMostRecordBytes).ReadWhole();
+  std::istringstream in(bytes ? std::string(bytes->begin(), bytes->end()) : std::string());
   const std::optional<FrameRecordText> record = ReadFrameRecord(in);
   if (!record) {
     std::fprintf(stderr, "pikrim-replay: %s is not a frame record\n", argv[1]);

@@ -17,11 +17,14 @@ std::size_t SizeOfText(const std::string& text) {
   return 0;
 }
 
+// The first line of a sysfs file, read no further than a value of its kind
+// can reach.
 std::string FirstLine(const std::string& path) {
   std::ifstream in(path);
-  std::string line;
-  std::getline(in, line);
-  return line;
+  char text[64] = {};
+  in.read(text, sizeof text - 1);
+  const std::string read(text, static_cast<std::size_t>(in.gcount()));
+  return read.substr(0, read.find('\n'));
 }
 
 }  // namespace
